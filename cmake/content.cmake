@@ -1,0 +1,51 @@
+# The target `content` fills share/marivole: each folder of drawings becomes an atlas, and the rest is copied.
+
+set(MARIVOLE_CONTENT_SOURCE ${PROJECT_SOURCE_DIR}/content)
+set(MARIVOLE_CONTENT_OUTPUT ${PROJECT_BINARY_DIR}/share/marivole)
+set(MARIVOLE_ATLAS_SCREEN_WIDTHS 540 1080)
+
+if(DEFINED ENV{XDG_CACHE_HOME})
+    set(user_cache $ENV{XDG_CACHE_HOME})
+else()
+    set(user_cache $ENV{HOME}/.cache)
+endif()
+set(MARIVOLE_RASTER_CACHE ${user_cache}/marivole CACHE PATH "Where rendered drawings are kept between builds")
+
+function(marivole_add_atlas folder outputs)
+    set(source ${MARIVOLE_CONTENT_SOURCE}/${folder})
+    file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${source}/*.svg)
+    foreach(width ${MARIVOLE_ATLAS_SCREEN_WIDTHS})
+        set(output ${MARIVOLE_CONTENT_OUTPUT}/${folder}/${width})
+        add_custom_command(
+            OUTPUT ${output}/index.json
+            COMMAND marivole-atlas --folder ${source} --screen-width ${width} --output ${output}
+                    --cache ${MARIVOLE_RASTER_CACHE} ${drawings}
+            DEPENDS marivole-atlas ${source}/atlas.json ${drawings}
+            COMMENT "Packing ${folder} for screens ${width} pixels wide"
+            VERBATIM)
+        list(APPEND ${outputs} ${output}/index.json)
+    endforeach()
+    set(${outputs} ${${outputs}} PARENT_SCOPE)
+endfunction()
+
+function(marivole_copy_content file outputs)
+    add_custom_command(
+        OUTPUT ${MARIVOLE_CONTENT_OUTPUT}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${MARIVOLE_CONTENT_SOURCE}/${file} ${MARIVOLE_CONTENT_OUTPUT}/${file}
+        DEPENDS ${MARIVOLE_CONTENT_SOURCE}/${file}
+        COMMENT "Copying ${file}"
+        VERBATIM)
+    set(${outputs} ${${outputs}} ${MARIVOLE_CONTENT_OUTPUT}/${file} PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE ${MARIVOLE_CONTENT_SOURCE} ${MARIVOLE_CONTENT_SOURCE}/*)
+set(content_outputs)
+foreach(file ${content_files})
+    if(file MATCHES "^(Sprites/[^/]+)/atlas\\.json$")
+        marivole_add_atlas(${CMAKE_MATCH_1} content_outputs)
+    elseif(NOT file MATCHES "^(Sprites|Levels)/|\\.abc$")
+        marivole_copy_content(${file} content_outputs)
+    endif()
+endforeach()
+
+add_custom_target(content ALL DEPENDS ${content_outputs})
