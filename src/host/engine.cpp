@@ -1,0 +1,82 @@
+#include "host/engine.h"
+
+#include "host/animation/tween.h"
+#include "host/core/run_state.h"
+#include "host/core/time.h"
+#include "host/input/input.h"
+#include "host/physics/collider.h"
+#include "host/scene/scene.h"
+
+namespace marivole {
+namespace {
+
+bool isPaused = false;
+
+/// Input, pointer events and the completions of services.
+void TakeInTheOutsideWorld() {
+    Input::BeginFrame();
+}
+
+void Simulate() {
+    Scene::RunStartHooks();
+    Collider::ReportContacts();
+    Scene::RunStartHooks();
+    Scene::RunUpdates();
+    Routines::ResumeDue();
+    Tween::StepAll();
+    Scene::RunAnimations();
+    Scene::RunStartHooks();
+    Scene::RunLateUpdates();
+}
+
+/// Layout and drawing.
+void Present([[maybe_unused]] Engine::Picture picture) {
+    Scene::RunStartHooks();
+}
+
+/// Destruction, then the preferences. Also runs after a pause or a quit, which no frame follows.
+void TidyUp() {
+    Scene::FreeDestroyed();
+}
+
+template <class Notice>
+void TellEveryone(Notice notice) {
+    for (Component* component : Scene::FindAll<Component>()) {
+        if (component->running()) notice(*component);
+    }
+    TidyUp();
+}
+
+}  // namespace
+
+void Engine::Step(Picture picture) {
+    Time::Advance();
+    TakeInTheOutsideWorld();
+    Simulate();
+    Present(picture);
+    Routines::ResumeAtEndOfFrame();
+    TidyUp();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == isPaused) return;
+    isPaused = paused;
+    TellEveryone([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+bool Engine::paused() { return isPaused; }
+
+void Engine::Quit() {
+    SetPaused(true);
+    TellEveryone([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Engine::Reset() {
+    Scene::Clear();
+    Routines::Clear();
+    Tween::Clear();
+    RunState::Reset();
+    isPaused = false;
+}
+
+}  // namespace marivole

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host/core/color.h"
+#include "host/graphics/texture.h"
+
+namespace marivole {
+
+/// The id of a shader property such as "_Color". A name converts to it; keep the id where it is used every frame.
+class ShaderProperty {
+public:
+    ShaderProperty(std::string_view name);
+    ShaderProperty(const char* name) : ShaderProperty(std::string_view(name)) {}
+    ShaderProperty(const std::string& name) : ShaderProperty(std::string_view(name)) {}
+
+    const std::string& name() const;
+    bool operator==(const ShaderProperty&) const = default;
+
+private:
+    int _id;
+};
+
+enum class Blend { Alpha, Additive, Multiply, Opaque };
+
+class Material;
+using MaterialPtr = std::shared_ptr<Material>;
+
+/// A shader and the values of its properties. It has exactly the properties that were set on it, and always "_Color",
+/// which tints whatever it draws. Without a "_MainTex" of its own it draws the sprite's texture, or plain white.
+class Material {
+public:
+    std::string name;
+    Blend blend = Blend::Alpha;
+    /// Applied to the texture coordinates of "_MainTex".
+    Vec2 textureOffset{0};
+    Vec2 textureScale{1};
+
+    /// `shader` names a file in the resource folder "Shaders".
+    static MaterialPtr Create(std::string_view shader = "sprite");
+    /// The shared material of a resource such as "Materials/GaussianBlur"; null when there is none.
+    static MaterialPtr Find(std::string_view resource);
+    /// What is drawn with when nothing else is given. Never change it.
+    static const MaterialPtr& Default();
+
+    MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
+
+    bool Has(ShaderProperty property) const;
+    /// A property that it lacks reads as zero or null.
+    float GetFloat(ShaderProperty property) const;
+    Vec4 GetVector(ShaderProperty property) const;
+    Color GetColor(ShaderProperty property) const;
+    TexturePtr GetTexture(ShaderProperty property) const;
+    void SetFloat(ShaderProperty property, float value);
+    void SetVector(ShaderProperty property, Vec4 value);
+    void SetColor(ShaderProperty property, Color value);
+    void SetTexture(ShaderProperty property, TexturePtr texture);
+
+    /// "_Color" and "_MainTex".
+    Color color() const;
+    void setColor(Color color);
+    TexturePtr mainTexture() const;
+    void setMainTexture(TexturePtr texture);
+
+private:
+    std::string _shader;
+    std::vector<std::pair<ShaderProperty, Vec4>> _values;
+    std::vector<std::pair<ShaderProperty, TexturePtr>> _textures;
+};
+
+/// Draws the whole of `source` over the whole of `target` through one pass of a material's shader.
+void Blit(const TexturePtr& source, const TexturePtr& target, const Material& material, int pass = 0);
+
+}  // namespace marivole

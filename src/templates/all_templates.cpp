@@ -1,0 +1,8 @@
+#include "templates/all_templates.h"
+
+namespace marivole {
+
+void RegisterAllTemplates() {
+}
+
+}  // namespace marivole
