@@ -3,9 +3,12 @@
 #include "host/animation/tween.h"
 #include "host/core/run_state.h"
 #include "host/core/time.h"
+#include "host/device/wall_clock.h"
+#include "host/files/preferences.h"
 #include "host/input/input.h"
 #include "host/physics/collider.h"
 #include "host/scene/scene.h"
+#include "host/services/services.h"
 
 namespace marivole {
 namespace {
@@ -15,6 +18,7 @@ bool isPaused = false;
 /// Input, pointer events and the completions of services.
 void TakeInTheOutsideWorld() {
     Input::BeginFrame();
+    Services::DeliverCompletions();
 }
 
 void Simulate() {
@@ -34,9 +38,10 @@ void Present([[maybe_unused]] Engine::Picture picture) {
     Scene::RunStartHooks();
 }
 
-/// Destruction, then the preferences. Also runs after a pause or a quit, which no frame follows.
+/// Destruction, then the preferences.
 void TidyUp() {
     Scene::FreeDestroyed();
+    Preferences::SaveIfChanged();
 }
 
 template <class Notice>
@@ -44,13 +49,16 @@ void TellEveryone(Notice notice) {
     for (Component* component : Scene::FindAll<Component>()) {
         if (component->running()) notice(*component);
     }
-    TidyUp();
+    // No frame follows a pause or a quit, so this may be the last chance to store anything.
+    Scene::FreeDestroyed();
+    Preferences::Save();
 }
 
 }  // namespace
 
 void Engine::Step(Picture picture) {
     Time::Advance();
+    WallClock::Advance(WallClock::Duration(std::chrono::seconds(1)) / Time::kFramesPerSecond);
     TakeInTheOutsideWorld();
     Simulate();
     Present(picture);
@@ -64,7 +72,9 @@ void Engine::SetPaused(bool paused) {
     TellEveryone([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
-bool Engine::paused() { return isPaused; }
+bool Engine::paused() {
+    return isPaused;
+}
 
 void Engine::Quit() {
     SetPaused(true);

@@ -46,8 +46,16 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
 
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+std::optional<std::int64_t> ParseInt64(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
 
 }  // namespace marivole

@@ -16,6 +16,8 @@ struct Preferences {
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    /// Adds 1 to a counter, and returns the result.
+    static int Increment(std::string_view key);
     static void DeleteKey(std::string_view key);
 
     /// Writes what has changed, now. A failure is logged and leaves the stored file whole.

@@ -1,0 +1,190 @@
+#include <algorithm>
+
+#include "host/core/log.h"
+#include "host/core/strings.h"
+#include "host/files/preferences.h"
+#include "session/chapter_list.h"
+#include "session/content_manager.h"
+#include "session/game_events.h"
+#include "session/game_session.h"
+#include "session/platform/player_prefs_cloud.h"
+
+namespace marivole {
+namespace {
+
+constexpr std::string_view kFlagConditions = "FlagConditions";
+constexpr std::string_view kCloudMaxUnlockedChapter = "maxUnlockedChapter";
+
+/// Returns whether the name is new.
+bool AddFlagCondition(std::string_view name) {
+    auto& names = GameSession::registeredFlagConditions;
+    if (name.empty() || std::ranges::find(names, name) != names.end()) return false;
+    names.emplace_back(name);
+    return true;
+}
+
+}  // namespace
+
+Chapter* GameSession::FindChapter(int index) {
+    return index >= 0 && index < std::ssize(chapters) ? &chapters[index] : nullptr;
+}
+
+void GameSession::LoadChapters(bool forced) {
+    if (!chapters.empty() && !forced) return;
+    auto list = ContentManager::LoadParsed(ContentManager::kChapterList, ChapterList::Parse);
+    if (!list) {
+        Log::Error("[GameSession] there is no usable chapter list");
+        return;
+    }
+    chaptersVersion = list->version;
+    chapters = std::move(list->chapters);
+    LoadUserProgress();
+    chapters.front().unlocked = true;
+    LoadFlagConditions();
+    for (int i = 1; IsChapterComplete(i - 1); ++i) UnlockChapter(i);
+    LoadChaptersFromCloud();
+}
+
+int GameSession::GetContentVersion() {
+    LoadChapters(false);
+    return chaptersVersion;
+}
+
+void GameSession::LoadUserProgress() {
+    const int format = Preferences::GetInt(kVersionMarker);
+    if (format == kCurrentSaveAbsoluteVersion) {
+        for (Chapter& chapter : chapters) chapter.LoadLocal();
+        ComputeTotalStars();
+    } else if (format > 0) {
+        Log::Error("Implement loading save data from older builds");
+    }
+}
+
+void GameSession::SaveUserProgress() {
+    for (const Chapter& chapter : chapters) chapter.SaveLocal();
+    Preferences::SetInt(kVersionMarker, kCurrentSaveAbsoluteVersion);
+    Preferences::SetInt(kSolutionCount, _solutionCount);
+}
+
+void GameSession::LoadChaptersFromCloud() {
+    if (PlayerPrefsCloud::GetInt(Chapter::kCloudResetProgress) == 1) {
+        ResetProgress();
+        return;
+    }
+    const int maxUnlocked = PlayerPrefsCloud::GetInt(kCloudMaxUnlockedChapter);
+    for (Chapter& chapter : chapters) {
+        if (chapter.index > maxUnlocked) break;
+        chapter.unlocked = true;
+        chapter.ReadCloudData();
+    }
+}
+
+void GameSession::ComputeTotalStars() {
+    _starCount = 0;
+    for (const Chapter& chapter : chapters) _starCount += chapter.totalStars();
+}
+
+void GameSession::ResetProgress() {
+    for (Chapter& chapter : chapters) {
+        chapter.ResetProgress();
+        chapter.ResetCloudData();
+        chapter.unlocked = chapter.index == 0;
+    }
+    PlayerPrefsCloud::SetInt(kCloudMaxUnlockedChapter, 0);
+    PlayerPrefsCloud::SetInt(Chapter::kCloudResetProgress, 1);
+    _starCount = 0;
+    SaveUserProgress();
+    ResetFlagConditions();
+}
+
+void GameSession::UnlockChapter(int index) {
+    Chapter* chapter = FindChapter(index);
+    if (!chapter || chapter->unlocked) return;
+    chapter->unlocked = chapter->wasUnlocked = true;
+    chapter->SaveLocal();
+    GameEvents::Send(GameEvents::EventType::ChapterUnlock);
+    PlayerPrefsCloud::SetInt(kCloudMaxUnlockedChapter, index);
+}
+
+void GameSession::UnlockNextLevel() {
+    if (Chapter* chapter = FindChapter(currentChapter)) chapter->UnlockLevelAfter(currentPlaying);
+}
+
+void GameSession::UnlockBonusLevels(bool success) {
+    Chapter* chapter = FindChapter(currentChapter);
+    if (!success || !chapter) return;
+    chapter->bonusUnlocked = true;
+    chapter->SaveLocal();
+}
+
+bool GameSession::IsChapterUnlocked(int chapter) {
+    const Chapter* found = FindChapter(chapter);
+    return unlockAll || (found && found->unlocked);
+}
+
+bool GameSession::IsNextChapterLocked() {
+    return ChapterCanBeUnlocked(currentChapter + 1) && IsChapterLocked(currentChapter + 1);
+}
+
+bool GameSession::IsLevelUnlocked(int chapterIndex, int levelIndex) {
+    const Chapter* chapter = FindChapter(chapterIndex);
+    return unlockAll || (chapter && chapter->unlocked && chapter->levelsCompleted >= levelIndex);
+}
+
+int GameSession::GetStarsForLevel(int chapter, int level) {
+    const Chapter* found = FindChapter(chapter);
+    return found ? found->GetLevelStars(level) : 0;
+}
+
+void GameSession::SetStarsForCurrentLevel(int numStars) {
+    Chapter* chapter = FindChapter(currentChapter);
+    if (!chapter) return;
+    chapter->SetLevelStars(currentPlaying, numStars);
+    chapter->SaveLocal();
+}
+
+int GameSession::GetStarRatingForMoves(int targetMoves, int actualMoves) {
+    if (actualMoves <= targetMoves) return 3;
+    return actualMoves <= GetTargetMovesForTwoStars(targetMoves) ? 2 : 1;
+}
+
+bool GameSession::IsLevelFinished(int chapterIndex, int levelIndex) {
+    return unlockAll || GetStarsForLevel(chapterIndex, levelIndex) > 0;
+}
+
+bool GameSession::IsChapterComplete(int index) {
+    const Chapter* chapter = FindChapter(index);
+    return chapter && chapter->IsComplete();
+}
+
+bool GameSession::IsChapterCompleteWithThreeStars(int chapter) {
+    const Chapter* found = FindChapter(chapter);
+    return found && found->IsCompleteWithThreeStars();
+}
+
+bool GameSession::IsGameComplete() {
+    return !chapters.empty() && std::ranges::all_of(chapters, &Chapter::IsComplete);
+}
+
+int GameSession::GetTotalLevelsPlayed() {
+    int played = 0;
+    for (const Chapter& chapter : chapters) played += chapter.numLevelsFinished();
+    return played;
+}
+
+void GameSession::RegisterFlagCondition(std::string_view name) {
+    if (!AddFlagCondition(name)) return;
+    const std::string stored = Preferences::GetString(kFlagConditions);
+    Preferences::SetString(kFlagConditions, fmt::format("{}{}{}", stored, stored.empty() ? "" : ";", name));
+}
+
+void GameSession::LoadFlagConditions() {
+    registeredFlagConditions.clear();
+    for (const std::string& name : Split(Preferences::GetString(kFlagConditions), ';')) AddFlagCondition(name);
+}
+
+void GameSession::ResetFlagConditions() {
+    for (const std::string& name : registeredFlagConditions) Preferences::SetInt(name, 0);
+}
+
+}  // namespace marivole

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+
+#include "host/services/game_services.h"
+#include "session/platform/platform_manager.h"
+
+namespace marivole {
+
+/// The platform manager over the store's game services. It keeps the cloud's keys and values in one saved game, which
+/// it reads after every sign-in and writes on request, one pair a frame.
+class GPGManager : public PlatformManager {
+public:
+    static constexpr const char* savedGameFilename = "MarivoleGameData.sav";
+
+    void OnCreate() override;
+
+    void SignIn() override;
+    void ProcessSignIn(bool success) override;
+    void SignOut() override;
+
+    bool SaveGameToCloud() override;
+    void DeleteSaveGameFromCloud() override;
+    bool SavedGameHasKey(std::string_view key) const override { return SavedGameGetString(key).has_value(); }
+    void SavedGameSetString(std::string_view key, std::string_view value) override;
+    std::optional<std::string> SavedGameGetString(std::string_view key) const override;
+    void SavedGameDeleteKey(std::string_view key) override;
+
+private:
+    using Dictionary = std::map<std::string, std::string, std::less<>>;
+
+    bool ready() const { return savedDataDictionary && LoggedIn(); }
+
+    void OnOpenedForRead(RequestStatus status, const SavedGame& game);
+    void OnOpenedForWrite(RequestStatus status, const SavedGame& game);
+    void OnOpenedForDelete(RequestStatus status, const SavedGame& game);
+    void OnDataRead(RequestStatus status, const Bytes& data);
+    void OnCommitted(RequestStatus status, const SavedGame& game);
+
+    Routine _ReadPairs(Bytes data);
+    void FinishReading(Dictionary dictionary);
+    Routine _WritePairs(Dictionary dictionary, SavedGame update);
+    void StopTransfer();
+
+    /// Nothing until a read has finished, and never half of one.
+    std::optional<Dictionary> savedDataDictionary;
+    /// The one read or write under way.
+    RoutineId _transfer{};
+    bool _reading = false;
+};
+
+}  // namespace marivole
