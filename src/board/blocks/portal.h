@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "board/block.h"
+
+namespace marivole {
+
+/// A colour as hue, saturation and brightness.
+struct HSBColor {
+    float h = 0;
+    float s = 0;
+    float b = 0;
+    float a = 1;
+};
+
+/// One end of a pair of portals. A character or a box that touches it reappears at the other end and goes one cell on.
+/// When that cell is barred it comes back out of this end, and when that way is barred too it stays on this end.
+class Portal : public Block {
+public:
+    Ref<Portal> target;
+    /// The hues that pairs are given, in order.
+    std::vector<float> hueOptions;
+
+    /// It has somewhere to lead, and is not switched off.
+    bool isOpen() const { return target && state != State_Off; }
+
+    void APlayerEntered(Player& p);
+    void ABlockEntered(Block& b, Vec3 enterDir);
+    void AssignColors(bool useColorOptions);
+
+    /// Somebody vanishes into this end, or reappears at it.
+    Event<> OnPassage;
+
+    void OnGamePreStart() override;
+    void OnGameStarted() override;
+    void OnGameEnded(bool won) override;
+
+    void WriteSignificantInfo(BinaryWriter& bw) override;
+    void ReadSignificantInfo(BinaryReader& br) override;
+    void LinkSignificantValues(BlockList blocks) override;
+
+    void OnStart() override;
+
+private:
+    void TakePlayer(Player& p, bool wasTurnedBack);
+    void ReleasePlayer(Player& p, bool wasTurnedBack);
+    void TurnPlayerBack(Player& p, bool wasTurnedBack);
+    void OnMovingCompleted(Player& p, bool wasTurnedBack);
+
+    void TakeBlock(Block& b, Vec3 enterDir);
+    void ReleaseBlock(Block& b, Vec3 enterDir);
+
+    float TakeHue();
+    void ShowHue(float hue);
+
+    int _targetIdentifier = -1;
+    bool _colorSet = false;
+};
+
+}  // namespace marivole
