@@ -1,6 +1,7 @@
 #include "host/engine.h"
 
 #include "host/animation/tween.h"
+#include "host/canvas/pointer.h"
 #include "host/core/run_state.h"
 #include "host/core/time.h"
 #include "host/device/wall_clock.h"
@@ -18,6 +19,7 @@ bool isPaused = false;
 /// Input, pointer events and the completions of services.
 void TakeInTheOutsideWorld() {
     Input::BeginFrame();
+    Pointer::Dispatch();
     Services::DeliverCompletions();
 }
 

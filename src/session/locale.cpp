@@ -9,6 +9,7 @@
 #include "host/core/strings.h"
 #include "host/device/device.h"
 #include "host/services/services.h"
+#include "host/text/fonts.h"
 #include "session/content_manager.h"
 #include "session/session_screen.h"
 
@@ -82,6 +83,7 @@ void Locale::LoadLocale(const std::string& locale) {
     if (!file) return;
     ReadTexts(*file);
     currentLocale = locale;
+    Fonts::SetLocale(locale);
     FixColors();
 }
 

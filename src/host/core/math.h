@@ -26,8 +26,12 @@ inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Vec3 kBack{0, 0, -1};
 inline constexpr Quat kNoRotation{1, 0, 0, 0};
 
-constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-constexpr float Sign(float value) { return static_cast<float>((value > 0) - (value < 0)); }
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+constexpr float Sign(float value) {
+    return static_cast<float>((value > 0) - (value < 0));
+}
 
 /// Unclamped, and exact at both ends.
 template <class T>
@@ -36,20 +40,32 @@ constexpr T Lerp(const T& from, const T& to, float t) {
 }
 
 /// The nearest whole number; halves go to the even neighbour.
-inline float RoundHalfEven(float value) { return std::nearbyint(value); }
+inline float RoundHalfEven(float value) {
+    return std::nearbyint(value);
+}
 
-inline float SquaredLength(Vec2 v) { return glm::dot(v, v); }
-inline float SquaredLength(Vec3 v) { return glm::dot(v, v); }
+inline float SquaredLength(Vec2 v) {
+    return glm::dot(v, v);
+}
+inline float SquaredLength(Vec3 v) {
+    return glm::dot(v, v);
+}
 
 /// Vector equality, forgiving rounding errors.
-inline bool Same(Vec3 a, Vec3 b) { return SquaredLength(a - b) < 1e-10f; }
+inline bool Same(Vec3 a, Vec3 b) {
+    return SquaredLength(a - b) < 1e-10f;
+}
 
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.
 Vec3 Normalized(Vec3 v);
 
 /// `v` laid into the x-z plane.
-constexpr Vec3 Planar(Vec3 v) { return {v.x, 0, v.z}; }
-inline float PlanarDistance(Vec3 a, Vec3 b) { return glm::length(Planar(a - b)); }
+constexpr Vec3 Planar(Vec3 v) {
+    return {v.x, 0, v.z};
+}
+inline float PlanarDistance(Vec3 a, Vec3 b) {
+    return glm::length(Planar(a - b));
+}
 
 /// A turn about z first, then about x, then about y.
 Quat FromEuler(Vec3 degrees);
@@ -77,6 +93,16 @@ struct Rect {
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool empty() const { return !(width > 0 && height > 0); }
+    /// Between a point and its shares of the width and the height, counted from the lower left.
+    Vec2 PointAt(Vec2 share) const { return min() + size() * share; }
+    Vec2 ShareOf(Vec2 point) const { return (point - min()) / size(); }
+    /// `empty` when the two do not overlap.
+    Rect Intersection(const Rect& other) const {
+        const Vec2 corner = glm::max(min(), other.min());
+        return Between(corner, glm::max(corner, glm::min(max(), other.max())));
+    }
+    Rect Union(const Rect& other) const { return Between(glm::min(min(), other.min()), glm::max(max(), other.max())); }
     bool operator==(const Rect&) const = default;
 };
 

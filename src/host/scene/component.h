@@ -15,6 +15,9 @@ class Collider;
 class Component;
 class Entity;
 
+/// What stays as it is when an entity gets another parent.
+enum class Keep { World, Local };
+
 /// What the host knows of a component class. `Entity::Add` derives it, so no class describes or clones itself.
 struct ComponentKind {
     std::string name;
@@ -53,7 +56,7 @@ public:
     /// Whenever `running` changes, except by destruction; also right after `OnCreate` when it is running.
     virtual void OnRunningChanged(bool /*running*/) {}
     /// Its own entity got another parent.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*keep*/) {}
     /// On a template, once its recipe has run.
     virtual void OnValidate() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -102,16 +105,21 @@ template <class T>
 const ComponentKind& ComponentKind::Of() {
     // A hook that the class does not override is still a member of Component, and need not be called.
     using Inherited = void (Component::*)();
-    static const ComponentKind kind{
-        ClassName(typeid(T)),
-        []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-        [](const Component& from) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(from));
-        },
-        !requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnAnimate), Inherited>; },
-        !requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; }};
-    return kind;
+    static const ComponentKind kind{ClassName(typeid(T)),
+                                    []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+                                    [](const Component& from) -> std::unique_ptr<Component> {
+                                        return std::make_unique<T>(static_cast<const T&>(from));
+                                    },
+                                    !requires {requires std::same_as<decltype(&T::OnUpdate), Inherited>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::OnAnimate), Inherited>;
+}
+, !requires {
+    requires std::same_as<decltype(&T::OnLateUpdate), Inherited>;
+}
+};  // namespace marivole
+return kind;
 }
 
 }  // namespace marivole

@@ -42,7 +42,7 @@ Entity& Entity::Instantiate(const Entity& original, Entity* parent) {
         return original.CopyTree(parent && parent->_inert);
     }();
     copy.Link(parent);
-    for (Component* component : copy.GetAll<Component>()) component->OnParentChanged();
+    for (Component* component : copy.GetAll<Component>()) component->OnParentChanged(Keep::Local);
     if (copy._inert) return copy;
     for (Component* component : copy.FindAllBelow<Component>(Search::Everything)) Scene::Admit(*component);
     return copy;
@@ -132,7 +132,9 @@ void Entity::PropagateActivation(std::vector<Component*>& affected) {
     for (Entity* child : _children) child->PropagateActivation(affected);
 }
 
-std::vector<Entity*>& Entity::siblings() const { return _parent ? _parent->_children : Scene::Roots(_inert); }
+std::vector<Entity*>& Entity::siblings() const {
+    return _parent ? _parent->_children : Scene::Roots(_inert);
+}
 
 void Entity::Link(Entity* parent) {
     _parent = parent;
@@ -155,10 +157,12 @@ void Entity::SetParent(Entity* parent, Keep keep) {
         if (parentScale.x * parentScale.y * parentScale.z != 0) _scale = scale / parentScale;
     }
     Link(parent);
-    for (Component* component : GetAll<Component>()) component->OnParentChanged();
+    for (Component* component : GetAll<Component>()) component->OnParentChanged(keep);
 }
 
-int Entity::siblingIndex() const { return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin()); }
+int Entity::siblingIndex() const {
+    return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin());
+}
 
 void Entity::setSiblingIndex(int index) {
     std::vector<Entity*>& list = siblings();
@@ -166,7 +170,9 @@ void Entity::setSiblingIndex(int index) {
     list.insert(list.begin() + std::clamp(index, 0, static_cast<int>(list.size())), this);
 }
 
-void Entity::MakeLastSibling() { setSiblingIndex(static_cast<int>(siblings().size())); }
+void Entity::MakeLastSibling() {
+    setSiblingIndex(static_cast<int>(siblings().size()));
+}
 
 Entity* Entity::Find(std::string_view path) const {
     const size_t slash = path.find('/');

@@ -13,9 +13,6 @@
 
 namespace marivole {
 
-/// What stays as it is when an entity gets another parent.
-enum class Keep { World, Local };
-
 /// Whether a search enters entities that are switched off.
 enum class Search { ActiveOnly, Everything };
 
@@ -133,6 +130,14 @@ public:
         return found;
     }
 
+    /// `visit` must not add components.
+    template <class T, class Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& component : _components) {
+            if (T* match = As<T>(*component)) visit(*match);
+        }
+    }
+
     /// The first on this entity or below it, depth first. The entity itself is searched even when it is inactive.
     template <class T>
     T* FindBelow(Search search = Search::ActiveOnly) const {
@@ -182,9 +187,7 @@ private:
     }
     template <class T>
     void Collect(std::vector<T*>& found) const {
-        for (const auto& component : _components) {
-            if (T* match = As<T>(*component)) found.push_back(match);
-        }
+        ForEach<T>([&found](T& match) { found.push_back(&match); });
     }
     template <class T>
     void CollectBelow(std::vector<T*>& found, Search search) const {

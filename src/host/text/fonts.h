@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/text/text_style.h"
+
+namespace marivole {
+
+class FontFace;
+
+/// Finds the face that draws a character. A face is opened when it is first needed and stays open.
+struct Fonts {
+    /// Takes a locale id such as "zh_TW". Japanese, Korean and the two Chinese scripts draw many of the characters
+    /// they share differently, and break lines by different rules.
+    static void SetLocale(std::string_view locale);
+    static const std::string& locale();
+
+    /// A family without italics gives its upright face.
+    static const FontFace& Face(Font font, bool italic = false);
+
+    /// The family's own face, or the East Asian one where that serves the character better.
+    static const FontFace& FaceFor(char32_t character, Font font, bool italic);
+};
+
+}  // namespace marivole
