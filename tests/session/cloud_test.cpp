@@ -1,0 +1,220 @@
+#include "host/files/binary_writer.h"
+#include "host/scene/entity.h"
+#include "host/services/services.h"
+#include "session/game_session.h"
+#include "session/locale.h"
+#include "session/platform/achievement_manager.h"
+#include "session/platform/gpg_manager.h"
+#include "session/platform/player_prefs_cloud.h"
+#include "session_fixture.h"
+
+namespace marivole {
+namespace {
+
+using Request = FolderGameServices::Request;
+using AchievementID = AchievementManager::AchievementID;
+
+Bytes Blob(int count, const std::vector<std::string>& strings) {
+    BinaryWriter writer;
+    writer.WriteInt32(count);
+    for (const std::string& text : strings) writer.WriteString(text);
+    return writer.bytes();
+}
+
+class CloudTest : public SessionTest {
+protected:
+    /// Long enough for any transfer in these tests.
+    static void Settle() { RunSeconds(1); }
+
+    void LaunchSignedIn(const std::string& device = "phone") {
+        Settle();
+        Launch(device);
+        PlatformManager::Instance->SignIn();
+        Settle();
+    }
+
+    /// Has another device replace the saved game.
+    void PutInCloud(const Bytes& data) {
+        Settle();
+        FolderGameServices other(folder.path() / "account");
+        other.Activate({.savedGames = true});
+        other.Authenticate([](bool) {});
+        other.OpenSavedGame(GPGManager::savedGameFilename, [&](RequestStatus, const SavedGame& game) {
+            other.CommitSavedGame(game, data, [](RequestStatus, const SavedGame&) {});
+        });
+        other.DeliverCompletions();
+        other.DeliverCompletions();
+    }
+};
+
+TEST_F(CloudTest, TwoDevicesMergeTheirProgressToTheEndOfTheGame) {
+    Launch("tablet");
+    Win(0, 0, 3);
+    LaunchSignedIn("phone");
+    WinChapter(0, 2);
+    Win(1, 0, 1);
+
+    LaunchSignedIn("tablet");
+    EXPECT_EQ(Progress(), "322 100 -");
+    EXPECT_EQ(GameSession::StarCount(), 8);
+    EXPECT_TRUE(GameSession::IsLevelUnlocked(1, 1));
+    WinChapter(1, 1);
+    for (int level = 0; level < 3; ++level) {
+        Win(2, level, 1);
+        Settle();
+    }
+    Win(2, 0, 3);
+
+    LaunchSignedIn("phone");
+    EXPECT_EQ(Progress(), "222 111 311") << "saving goes on once the last chapter is finished";
+}
+
+TEST_F(CloudTest, ADeviceThatIsBehindReadsInsteadOfWriting) {
+    LaunchSignedIn("tablet");
+    WinChapter(0, 2);
+    LaunchSignedIn("phone");
+    GameSession::ResetProgress();
+    PlayerPrefsCloud::Save();
+    Settle();
+    EXPECT_EQ(Progress(), "222 000 -");
+}
+
+TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {
+    Launch("phone");
+    WinChapter(0, 1);
+    Win(1, 0, 1);
+    LaunchSignedIn("tablet");
+    WinChapter(0, 3);
+    Settle();
+    for (int frames = 1; frames < 10; ++frames) {
+        Launch("phone");
+        PlatformManager::Instance->SignIn();
+        RunFrames(frames);
+        PlayerPrefsCloud::Save();
+        LaunchSignedIn("new" + std::to_string(frames));
+        EXPECT_EQ(Progress(), "333 000 -") << frames;
+    }
+}
+
+TEST_F(CloudTest, AResetIsNotUndoneByATransferUnderWay) {
+    for (int frames = 0; frames < 8; ++frames) {
+        LaunchSignedIn();
+        WinChapter(0, 3);
+        Settle();
+        if (frames % 2 == 0) PlatformManager::Instance->ProcessSignIn(true);
+        PlayerPrefsCloud::Save();
+        RunFrames(frames);
+        GameSession::ResetProgress();
+        PlayerPrefsCloud::DeleteSave();
+        Settle();
+        EXPECT_FALSE(screen->loading);
+        EXPECT_EQ(Progress(), "000 - -") << frames;
+        LaunchSignedIn();
+        EXPECT_EQ(Progress(), "000 - -") << frames;
+    }
+}
+
+TEST_F(CloudTest, APendingResetReachesEveryDeviceUntilStarsAreWonAgain) {
+    Launch("tablet");
+    WinChapter(0, 3);
+    LaunchSignedIn("phone");
+    GameSession::ResetProgress();
+    PlayerPrefsCloud::Save();
+
+    LaunchSignedIn("tablet");
+    EXPECT_EQ(Progress(), "000 - -");
+    Win(0, 0, 2);
+    LaunchSignedIn("phone");
+    EXPECT_EQ(Progress(), "200 - -");
+}
+
+TEST_F(CloudTest, EveryFailureEndsWithTheIndicatorHiddenAndAllProgressWhole) {
+    LaunchSignedIn("tablet");
+    Win(0, 0, 3);
+    Settle();
+    for (const Request request : {Request::SignIn, Request::Open, Request::Read, Request::Commit}) {
+        Launch("phone");
+        Services::DesktopGames().failing = {request};
+        PlatformManager::Instance->SignIn();
+        RunFrames();
+        EXPECT_EQ(screen->loading, request != Request::SignIn);
+        Settle();
+        WinChapter(0, 1);
+        Settle();
+        EXPECT_FALSE(screen->loading);
+        EXPECT_TRUE(GameSession::IsChapterComplete(0));
+        EXPECT_EQ(TakeErrors().empty(), request == Request::SignIn);
+
+        LaunchSignedIn("tablet");
+        EXPECT_EQ(Progress(), "300 - -");
+    }
+}
+
+TEST_F(CloudTest, SilentSignInIsRememberedUntilOneFails) {
+    LaunchSignedIn();
+    Launch();
+    EXPECT_TRUE(PlatformManager::Instance->SilentLogin());
+    Services::DesktopGames().failing = {Request::SignIn};
+    PlatformManager::Instance->SignIn();
+    PlatformManager::Instance->SignIn();
+    Settle();
+    EXPECT_EQ(screen->messages, std::vector<std::string>{"GS_CANNOT_CONNECT"});
+    Launch();
+    EXPECT_FALSE(PlatformManager::Instance->SilentLogin());
+}
+
+TEST_F(CloudTest, AMalformedSavedGameIsIgnoredAndReplacedByTheNextSave) {
+    Launch();
+    Win(0, 0, 2);
+    for (const Bytes& blob : {Bytes{1}, Blob(-1, {}), Blob(2'000'000'000, {"resetProgress", "1"}),
+                              Blob(2, {"chapter0_stars", "3,3,3,", "chapter0_stars", "1,"})}) {
+        PutInCloud(blob);
+        LaunchSignedIn();
+        EXPECT_EQ(Progress(), "200 - -");
+        EXPECT_FALSE(screen->loading);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+    }
+    Win(0, 1, 1);
+    LaunchSignedIn("tablet");
+    EXPECT_EQ(Progress(), "210 - -");
+}
+
+TEST_F(CloudTest, CloudValuesOutOfRangeAreSkipped) {
+    Launch();
+    Win(0, 0, 2);
+    PutInCloud(Blob(5, {"maxUnlockedChapter", "99", "chapter0_maxUnlockedLevel", "256", "chapter0_stars", "256,4,1,3,",
+                        "chapter1_maxUnlockedLevel", "-1", "chapter1_stars", "x,2"}));
+    LaunchSignedIn();
+    EXPECT_EQ(Progress(), "201 020 000");
+    EXPECT_EQ(GameSession::chapters[0].levelsCompleted, 1);
+    EXPECT_EQ(GameSession::chapters[1].levelsCompleted, 0);
+    EXPECT_TRUE(Logged("ignoring the value 256"));
+}
+
+TEST_F(CloudTest, AchievementsNeedASignInAndShowOnEveryDevice) {
+    std::vector<bool> results;
+    const auto unlock = [&](AchievementID id) {
+        AchievementManager::Instance->UnlockAchievement(id, [&](bool success) { results.push_back(success); });
+        Settle();
+    };
+    Launch("phone");
+    unlock(AchievementID::FinishedChapter1);
+    LaunchSignedIn("phone");
+    Entity::Create("Duplicate").Add<AchievementManager>();
+    RunFrames();
+    unlock(AchievementID::FinishedWithThreeStarsChapter2);
+    unlock(static_cast<AchievementID>(11));
+    Services::DesktopGames().failing = {Request::Report};
+    unlock(AchievementID::FinishedGame);
+    EXPECT_EQ(results, (std::vector{false, true, false, false}));
+
+    LaunchSignedIn("tablet");
+    Locale::GetCurrentLocale();
+    PlatformManager::Instance->ShowAchievementsUI();
+    ASSERT_EQ(screen->achievements.size(), 11u);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(screen->achievements[i].unlocked, i == 6) << i;
+    EXPECT_EQ(screen->achievements[6].title, Locale::GetString("ACHIEVEMENT_CHAPTER_STARS", 2));
+}
+
+}  // namespace
+}  // namespace marivole
