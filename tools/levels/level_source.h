@@ -81,7 +81,7 @@ struct BlockSource {
     float offDuration = 1;
     bool loop = true;
 
-    float delay = 0.1f;  ///< Step trap.
+    float delay = 0.01f;  ///< Step trap. Within one frame, it is up before the quickest next move.
     bool setsOn = true;
 
     std::vector<Waypoint> waypoints;
