@@ -62,7 +62,7 @@ struct Chapter {
     bool IsSolutionAvailable(int level) const;
     void ResetProgress();
 
-    // The local store. A record that cannot be read is logged and changes nothing.
+    // The local store holds a ChapterProgressRecord in Base64. One that cannot be read is logged and changes nothing.
     std::string PrefsKey() const;
     void SaveLocal() const;
     void LoadLocal();

@@ -37,6 +37,7 @@ private:
     void OnDataRead(RequestStatus status, const Bytes& data);
     void OnCommitted(RequestStatus status, const SavedGame& game);
 
+    // A SavedGameBlob is the number of pairs, then the key and the value of each.
     Routine _ReadPairs(Bytes data);
     void FinishReading(Dictionary dictionary);
     Routine _WritePairs(Dictionary dictionary, SavedGame update);

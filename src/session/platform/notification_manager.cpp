@@ -9,26 +9,27 @@
 namespace marivole {
 namespace {
 
-std::unique_ptr<NotificationPluginInterface> plugin;
-const RunState::Resetter kReset([] { plugin.reset(); });
+/// Made on first use.
+std::unique_ptr<NotificationPluginInterface> backEnd;
+const RunState::Resetter kReset([] { backEnd.reset(); });
 
-NotificationPluginInterface& Plugin() {
-    if (!plugin) {
-        plugin = std::make_unique<NotificationPluginAndroid>();
+NotificationPluginInterface& BackEnd() {
+    if (!backEnd) {
+        backEnd = std::make_unique<NotificationPluginAndroid>();
         Log::Info("[NotificationManager] init plugin interface: NotificationPluginAndroid");
     }
-    return *plugin;
+    return *backEnd;
 }
 
 }  // namespace
 
 void NotificationManager::ScheduleLocalNotification(const std::string& key, const std::string& title,
                                                     const std::string& body, std::int64_t seconds) {
-    Plugin().ScheduleLocalNotification(key, title, body, seconds);
+    BackEnd().ScheduleLocalNotification(key, title, body, seconds);
 }
 
 void NotificationManager::CancelLocalNotification(const std::string& key) {
-    Plugin().CancelLocalNotification(key);
+    BackEnd().CancelLocalNotification(key);
 }
 
 NotificationPluginAndroid::NotificationPluginAndroid()
