@@ -1,0 +1,3 @@
+in float vLeft;
+
+vec4 Shade() { return MainTexture(vUv) * vLeft; }

@@ -1,0 +1,112 @@
+#include "scenery/ambient/faces.h"
+
+#include <array>
+
+#include "host/animation/tween.h"
+#include "host/core/random.h"
+#include "host/core/time.h"
+
+namespace marivole {
+namespace {
+
+constexpr std::array kGlances{kLeft, kRight, Vec3(0, 0, 0.5f)};
+constexpr float kMovedSquared = 2;
+constexpr float kEyesIdleTime = 3.5f;
+constexpr float kFaceIdleTime = 1.85f;
+constexpr float kGlanceTime = 0.85f;
+constexpr float kGlanceReach = 1.05f;
+
+}  // namespace
+
+void IdleFace::OnUpdate() {
+    if (SquaredLength(characterPosition() - prevParentPosition) > kMovedSquared) {
+        EyesDefault();
+        prevParentPosition = characterPosition();
+        ResetIdle();
+    } else {
+        idleTimer += Time::delta();
+    }
+    if (idleTimer <= _idleSeconds) return;
+    const int action = Random::Int(0, _glances + 1);
+    action == 0 ? Blink() : Look(kGlances[action - 1], 0, 1);
+    ResetIdle();
+}
+
+void IdleFace::EyesDefault() {
+    if (!std::exchange(eyesDefaultState, true)) ShowDefault();
+}
+
+void IdleFace::Blink() {
+    eyesDefaultState = false;
+    Run(_Blink());
+}
+
+void IdleFace::Look(Vec3 dir, float delay, float speed) {
+    eyesDefaultState = false;
+    Run(_Look(dir, delay, speed));
+}
+
+void IdleFace::ResetIdle() {
+    idleTimer = Random::Float(-2, 0);
+}
+
+EyesBehaviour::EyesBehaviour() : IdleFace(kEyesIdleTime, 3) {}
+
+void EyesBehaviour::OnStart() {
+    prevParentPosition = characterPosition();
+    eyesDefaultPosition = entity().localPosition();
+    EyesDefault();
+}
+
+Vec3 EyesBehaviour::characterPosition() const {
+    return entity().parent() ? entity().parent()->position() : Vec3(0);
+}
+
+void EyesBehaviour::OpenEyes(bool open) {
+    if (eyesDefault) eyesDefault->setActive(open);
+    if (eyesBlink) eyesBlink->setActive(!open);
+}
+
+void EyesBehaviour::ShowDefault() {
+    OpenEyes(true);
+    Tween::MoveLocal(entity(), eyesDefaultPosition, kGlanceTime).With(Ease::OutBack);
+}
+
+Routine EyesBehaviour::_Blink() {
+    OpenEyes(false);
+    co_await Seconds(Random::Float(1, 2.5f));
+    EyesDefault();
+}
+
+Routine EyesBehaviour::_Look(Vec3 dir, float delay, float speed) {
+    if (speed <= 0) co_return;
+    co_await Seconds(delay);
+    Tween::MoveLocal(entity(), eyesDefaultPosition + dir * kGlanceReach, kGlanceTime / speed).With(Ease::InBack);
+    co_await Seconds(kGlanceTime + Random::Float(1, 2));
+    EyesDefault();
+}
+
+FaceBehaviour::FaceBehaviour() : IdleFace(kFaceIdleTime, 2) {}
+
+void FaceBehaviour::OnStart() {
+    animator = entity().FindBelow<Animator>();
+    ShowDefault();
+    prevParentPosition = characterPosition();
+    ResetIdle();
+}
+
+void FaceBehaviour::Trigger(std::string_view name) {
+    if (animator) animator->Trigger(name);
+}
+
+Routine FaceBehaviour::_Blink() {
+    Trigger("Blink");
+    co_return;
+}
+
+Routine FaceBehaviour::_Look(Vec3 dir, float delay, float /*speed*/) {
+    co_await Seconds(delay);
+    if (dir.x != 0) Trigger(dir.x < 0 ? "LookLeft" : "LookRight");
+}
+
+}  // namespace marivole

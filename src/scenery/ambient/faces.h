@@ -1,0 +1,73 @@
+#pragma once
+
+#include "host/animation/animator.h"
+
+namespace marivole {
+
+/// Idle life for a face: while the character stands still it blinks or glances aside now and then, and as soon as the
+/// character moves it returns to its default look.
+class IdleFace : public Component {
+public:
+    void EyesDefault();
+    void Blink();
+    void Look(Vec3 dir, float delay, float speed);
+    void ResetIdle();
+
+    void OnUpdate() override;
+
+protected:
+    /// Its actions are a blink and the first `glances` of left, right and forward.
+    IdleFace(float idleSeconds, int glances) : _idleSeconds(idleSeconds), _glances(glances) {}
+
+    virtual Vec3 characterPosition() const = 0;
+    virtual void ShowDefault() = 0;
+    virtual Routine _Blink() = 0;
+    virtual Routine _Look(Vec3 dir, float delay, float speed) = 0;
+
+    Vec3 prevParentPosition{0};
+
+private:
+    float idleTimer = 0;
+    bool eyesDefaultState = false;
+    float _idleSeconds;
+    int _glances;
+};
+
+/// A face whose eyes are objects: it moves its own entity, a child of the character, and swaps open and closed eyes.
+class EyesBehaviour : public IdleFace {
+public:
+    Ref<Entity> eyesDefault;
+    Ref<Entity> eyesBlink;
+
+    EyesBehaviour();
+
+    void OnStart() override;
+
+private:
+    Vec3 characterPosition() const override;
+    void ShowDefault() override;
+    Routine _Blink() override;
+    Routine _Look(Vec3 dir, float delay, float speed) override;
+    void OpenEyes(bool open);
+
+    Vec3 eyesDefaultPosition{0};
+};
+
+/// A face with an animator, driven by the triggers "Idle", "Blink", "LookLeft" and "LookRight".
+class FaceBehaviour : public IdleFace {
+public:
+    FaceBehaviour();
+
+    void OnStart() override;
+
+private:
+    Vec3 characterPosition() const override { return entity().position(); }
+    void ShowDefault() override { Trigger("Idle"); }
+    Routine _Blink() override;
+    Routine _Look(Vec3 dir, float delay, float speed) override;
+    void Trigger(std::string_view name);
+
+    Ref<Animator> animator;
+};
+
+}  // namespace marivole

@@ -1,0 +1,150 @@
+#include "scenery/ambient/falling_leaves.h"
+
+#include "host/core/random.h"
+#include "host/core/time.h"
+#include "host/graphics/particle_system.h"
+#include "host/scene/templates.h"
+#include "scenery/ambient/ambient.h"
+#include "scenery/ambient/random_speed.h"
+#include "scenery/faders/color_faders.h"
+#include "scenery/landscape/landscape_composer.h"
+
+namespace marivole {
+namespace {
+
+constexpr float kLandingTime = 2;
+// Above this share of the view's height there is only sky to land on.
+constexpr float kHighestLanding = 0.55f;
+constexpr float kRippleTime = 0.8f;
+constexpr float kSettleTime = 0.9f;
+constexpr float kWitherTime = 0.8f;
+constexpr float kFastestSpin = 120;
+constexpr float kSwayShare = 0.4f;
+constexpr float kNotInThisPeriod = 10000000;
+
+template <class Motion>
+Motion& AddMotion(Entity& leaf, Vec3 minSpeed, Vec3 maxSpeed, float changeTime) {
+    auto& motion = leaf.Add<Motion>();
+    motion.minSpeed = minSpeed;
+    motion.maxSpeed = maxSpeed;
+    motion.changeSpeedTime = changeTime;
+    return motion;
+}
+
+}  // namespace
+
+void FallingLeaf::OnStart() {
+    totalLifetime = lifeTime;
+    const Vec3 fall = kDown * fallSpeed;
+    const Vec3 sway = kRight * leftRightSpeed;
+    AddMotion<RandomTranslateSpeed>(entity(), fall * 0.7f, fall * 1.3f, 0.8f);
+    AddMotion<RandomTranslateSpeed>(entity(), sway * 0.6f, sway, 1.8f).pingPong = true;
+    AddMotion<RandomRotationSpeed>(entity(), kBack * kFastestSpin, kForward * kFastestSpin, 1.5f);
+}
+
+void FallingLeaf::Reset() {
+    endStage = false;
+    EnableMotion(true);
+    entity().setLocalRotation(kNoRotation);
+}
+
+void FallingLeaf::EnableMotion(bool enable) {
+    RandomTranslateSpeed::EnableAll(entity(), enable);
+    RandomRotationSpeed::EnableAll(entity(), enable);
+}
+
+void FallingLeaf::OnUpdate() {
+    lifeTime -= Time::delta();
+    if (lifeTime >= kLandingTime || endStage) return;
+    if (camera && camera->WorldToViewport(entity().position()).y > kHighestLanding) {
+        lifeTime += Random::Float(0.5f, 1.5f);
+    } else {
+        endStage = true;
+        Run(DoEndStage());
+    }
+}
+
+Routine FallingLeaf::DoEndStage() {
+    if (auto* ripple = entity().FindBelow<ParticleSystem>()) ripple->Play();
+    co_await Seconds(kRippleTime);
+    EnableMotion(false);
+    const Quat lying = FromEuler({-60, ToEuler(entity().rotation()).y, 40});
+    Tween::Rotate(entity(), lying, kSettleTime).With(Ease::OutCirc).Then(this, [this] { Wither(); });
+}
+
+void FallingLeaf::Wither() {
+    Tween::Scale(entity(), Vec3(0.01f), kWitherTime);
+    FadeSprite(entity().GetOrAdd<SpriteRenderer>(), 0, kWitherTime).Then(this, [this] { entity().setActive(false); });
+}
+
+bool FallingLeaves::sheds() const {
+    return AmbientLifeRuns() && spawnRate > 0 && !sprites.empty();
+}
+
+void FallingLeaves::OnStart() {
+    if (!sheds()) return;
+    rippleFXSrc = Templates::Find("FX/LeavesRipple");
+    GenerateSprites();
+    spawnTimer = Random::Float(0, period());
+    spawnMoment = Random::Float(0, period());
+}
+
+void FallingLeaves::GenerateSprites() {
+    entity().DestroyChildren();
+    renderers.clear();
+    const auto* landscape = entity().FindAbove<LandscapeComposer>();
+    for (int number = 1; number <= maxSpriteRenderers; ++number) {
+        Entity& leaf = entity().AddChild("Leaf #" + std::to_string(number));
+        leaf.setActive(false);
+        renderers.emplace_back(&leaf.Add<SpriteRenderer>())->sortingOrder = sortingOrder;
+        leaf.Add<FallingLeaf>().camera = landscape ? landscape->entity().FindBelow<Camera>() : nullptr;
+        if (rippleFXSrc) Entity::Instantiate(*rippleFXSrc, &leaf).SetLayerBelow(leaf.layer);
+    }
+}
+
+void FallingLeaves::OnUpdate() {
+    if (!sheds()) return;
+    spawnTimer += Time::delta();
+    spawnMoment -= Time::delta();
+    if (spawnTimer > period()) {
+        spawnMoment = Random::Float(0, period());
+        spawnTimer = 0;
+    }
+    if (spawnMoment < 0) {
+        SpawnNewOne();
+        spawnMoment = kNotInThisPeriod;
+    }
+}
+
+void FallingLeaves::SpawnNewOne() {
+    const auto free =
+        std::ranges::find_if(renderers, [](const auto& leaf) { return leaf && !leaf->entity().active(); });
+    if (free == renderers.end()) return;
+    SpriteRenderer& renderer = **free;
+    renderer.sprite = randomSprite();
+    renderer.color = randomColor();
+    Entity& body = renderer.entity();
+    body.setActive(true);
+    body.setLocalPosition(kRight * Random::Float(-spawnRange, spawnRange));
+    body.setLocalScale(randomScale());
+
+    auto& leaf = body.GetOrAdd<FallingLeaf>();
+    leaf.lifeTime = Random::Float(0.8f, 1.2f) * leafLifeTime;
+    leaf.fallSpeed = Random::Float(0.7f, 1.3f) * leafFallSpeed;
+    leaf.leftRightSpeed = Random::Float(0.7f, 1.3f) * leafFallSpeed * kSwayShare;
+    leaf.Reset();
+}
+
+const Sprite* FallingLeaves::randomSprite() const {
+    return sprites.empty() ? nullptr : sprites[Random::Int(0, static_cast<int>(sprites.size()))];
+}
+
+Color FallingLeaves::randomColor() const {
+    return colors.Evaluate(Random::Float());
+}
+
+float FallingLeaves::randomScale() const {
+    return Random::Float(0.8f, 1.15f) * scaling;
+}
+
+}  // namespace marivole

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/graphics/camera.h"
+
+namespace marivole {
+
+/// The root of a chapter's landscape. Below it stand "Cameras" with the landscape's camera, the backdrops
+/// "GradientBack" and "GradientFront", and the layered scenery under `scene`.
+class LandscapeComposer : public Component {
+public:
+    static constexpr std::string_view kLayerName = "LandscapeComposer";
+    static constexpr std::string_view kCameraName = "LandscapeComposerCamera";
+
+    Color backgroundColor = kBlack;
+    Ref<Entity> scene;
+    Ref<Entity> cameras;
+    Ref<Camera> mainCamera;
+    int layerToUse = 0;
+
+    /// The child "Cameras", made when it is missing.
+    Entity& GetCamerasRoot();
+    /// Finds the landscape's camera, or makes one.
+    void CreateCameras();
+    /// Outside play, stops the landscape's animators.
+    void DisableThingsForMenu();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+};
+
+/// Marks a layer of the scenery, which slides and fades as one when landscapes are swapped.
+class LandscapeComposerLayer : public Component {
+public:
+    /// Seconds by which this layer fades in later than the others.
+    float extraAlphaFadeDelay = 0;
+};
+
+}  // namespace marivole
