@@ -1,0 +1,19 @@
+#pragma once
+
+#include "host/device/device.h"
+
+namespace marivole {
+
+/// Answers for `Device` with the desktop's locale and browser, for as long as it lives.
+class DesktopDevice final : public DeviceBackend {
+public:
+    DesktopDevice() { Device::SetBackend(this); }
+    ~DesktopDevice() override { Device::SetBackend(nullptr); }
+    DesktopDevice(const DesktopDevice&) = delete;
+    DesktopDevice& operator=(const DesktopDevice&) = delete;
+
+    std::string PreferredLocale() override;
+    bool OpenLink(const std::string& link) override;
+};
+
+}  // namespace marivole
