@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/core/color.h"
+#include "host/graphics/render_pass.h"
 #include "host/graphics/texture.h"
 #include "host/scene/entity.h"
 
@@ -39,9 +40,13 @@ public:
     /// The running camera that `isMain`, if any.
     static Camera* main();
 
+    /// The viewport in the pixels of its target.
+    PixelRect pixelRect() const;
     Vec2 pixelSize() const;
     float aspect() const;
+    Mat4 view() const;
     Mat4 projection() const;
+    bool Sees(const Entity& other) const { return (layers & Layers::Mask(other.layer)) != 0; }
 
     /// Viewport points run from (0, 0) at the lower left to (1, 1); their z is the distance in front of the camera.
     Vec3 WorldToViewport(Vec3 world) const;
@@ -50,7 +55,16 @@ public:
     /// Draws one picture now, running or not.
     void Render();
 
+    /// The drawing step of a frame.
+    static void RenderAll();
+    /// The same without pixels: only the notices are given.
+    static void NotifyAll();
+
     void OnCreate() override;
+
+private:
+    void Notify();
+    void Draw() const;
 };
 
 /// Implemented by a component on a camera's entity that wants to act just before the camera draws.

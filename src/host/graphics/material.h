@@ -40,7 +40,9 @@ public:
     Vec2 textureOffset{0};
     Vec2 textureScale{1};
 
-    /// `shader` names a file in the resource folder "Shaders".
+    explicit Material(std::string_view shader);
+
+    /// `shader` names a ".frag" file in the resource folder "Shaders"; see Shaders/README.md for how to write one.
     static MaterialPtr Create(std::string_view shader = "sprite");
     /// The shared material of a resource such as "Materials/GaussianBlur"; null when there is none.
     static MaterialPtr Find(std::string_view resource);
@@ -48,6 +50,10 @@ public:
     static const MaterialPtr& Default();
 
     MaterialPtr Copy() const { return std::make_shared<Material>(*this); }
+
+    const std::string& shader() const { return _shader; }
+    /// Whether one draw call can serve both. Colour, main texture, offset and scale travel with the geometry.
+    bool ShadesLike(const Material& other) const;
 
     bool Has(ShaderProperty property) const;
     /// A property that it lacks reads as zero or null.
@@ -61,13 +67,15 @@ public:
     void SetTexture(ShaderProperty property, TexturePtr texture);
 
     /// "_Color" and "_MainTex".
-    Color color() const;
-    void setColor(Color color);
-    TexturePtr mainTexture() const;
-    void setMainTexture(TexturePtr texture);
+    Color color() const { return _color; }
+    void setColor(Color color) { _color = color; }
+    const TexturePtr& mainTexture() const { return _mainTexture; }
+    void setMainTexture(TexturePtr texture) { _mainTexture = std::move(texture); }
 
 private:
     std::string _shader;
+    Color _color;
+    TexturePtr _mainTexture;
     std::vector<std::pair<ShaderProperty, Vec4>> _values;
     std::vector<std::pair<ShaderProperty, TexturePtr>> _textures;
 };

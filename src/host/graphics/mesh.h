@@ -23,6 +23,17 @@ struct Mesh {
     /// A rectangle in the x-y plane around the origin, with the whole texture on it.
     static Mesh Quad(Vec2 size = Vec2(1));
 
+    /// An edge that only one triangle has, and the third corner of that triangle.
+    struct Edge {
+        int from;
+        int to;
+        int opposite;
+    };
+
+    /// Whether its triangles name only vertices that it has.
+    bool IsWhole() const;
+    /// Vertices in the same place count as one.
+    std::vector<Edge> OuterEdges() const;
     Bounds bounds() const;
     void RecalculateNormals();
 };

@@ -36,7 +36,7 @@ public:
     std::vector<const Sprite*> sprites;
     int maxParticles = 100;
     bool playOnStart = true;
-    /// Starts as if it had been playing for a lifetime.
+    /// With `playOnStart`: starts as if it had been playing for a lifetime.
     bool prewarm = false;
     bool emitting = true;
     /// Particles a second, and particles at once on `Play`.
@@ -74,14 +74,27 @@ public:
     std::vector<Particle>& particles() { return _particles; }
     int particleCount() const { return static_cast<int>(_particles.size()); }
 
+    void OnCreate() override;
     void OnStart() override;
     void OnAnimate() override;
     void Draw(DrawList& list) const override;
 
 private:
+    void Advance(float seconds);
+    void Emit(int count);
+    Particle NewParticle();
+    float Pick(Between<float> range) { return _random.Float(range.min, range.max); }
+    Vec3 Pick(Between<Vec3> range);
+    void Draw(DrawList& list, const Particle& particle) const;
+
     std::vector<Particle> _particles;
     RandomGenerator _random;
+    float _playedFor = 0;
+    /// The part of a particle that is due but not yet born.
+    float _owed = 0;
     bool _playing = false;
+    /// Played or stopped by hand, which overrules `playOnStart`.
+    bool _commanded = false;
 };
 
 }  // namespace marivole

@@ -6,8 +6,8 @@
 
 namespace marivole {
 
-/// A component that cameras draw while it is running: by `sortingOrder`, then from far to near, then in the order of
-/// creation. There is no depth buffer and no face culling.
+/// A component that cameras draw while it is running: by `sortingOrder`, then from far to near by its entity's
+/// position, then in the order of creation. There is no depth buffer and no face culling.
 class Renderer : public Component, public Tinted {
 public:
     int sortingOrder = 0;
@@ -26,6 +26,9 @@ public:
     virtual Bounds bounds() const { return {entity().position(), Vec3(0)}; }
     virtual void Draw(DrawList& list) const = 0;
 
+    /// Those that are running, in the order of creation.
+    static std::vector<Renderer*> Running();
+
     void OnCreate() override;
 
 private:
@@ -39,8 +42,14 @@ class DrawListener {
 public:
     virtual void OnBeforeDrawn(Camera& camera) = 0;
 
+    /// Tells those whose renderer `camera` sees.
+    static void NotifyAll(Camera& camera);
+
 protected:
-    ~DrawListener() = default;
+    // Listeners are few and renderers many, so listeners enlist themselves and no renderer is searched for one.
+    DrawListener();
+    DrawListener(const DrawListener&) : DrawListener() {}
+    ~DrawListener();
 };
 
 /// Draws a sprite in its entity's x-y plane, with the pivot at the origin.

@@ -35,11 +35,7 @@ struct Sprite {
     static const Sprite* Load(std::string_view name);
 
     /// The pixels of the whole picture, as `Texture` orders them.
-    struct Pixels {
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> bytes;
-    };
+    using Pixels = marivole::Pixels;
     Pixels ReadPixels() const;
 };
 

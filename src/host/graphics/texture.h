@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
+#include <string>
 
 #include "host/core/math.h"
+#include "host/graphics/pixels.h"
 
 namespace marivole {
 
@@ -22,12 +23,18 @@ public:
     TextureFilter filter = TextureFilter::Bilinear;
     TextureWrap wrap = TextureWrap::Clamp;
 
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
     /// Transparent when `pixels` is empty.
     static TexturePtr Create(int width, int height, std::span<const std::uint8_t> pixels = {});
     /// A render texture: a camera or a blit can draw into it.
     static TexturePtr CreateTarget(int width, int height, TextureFilter filter = TextureFilter::Bilinear);
     /// A render texture from a pool, to which it returns when its last owner lets go.
     static TexturePtr Temporary(int width, int height);
+    /// A PNG resource with premultiplied alpha. It is decoded when it is drawn, and takes memory only while in use.
+    static TexturePtr FromResource(std::string resource, int width, int height);
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -35,9 +42,28 @@ public:
     /// Replaces a rectangle of its pixels.
     void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+    // For back ends, which keep their own copy. These pixels have premultiplied alpha.
+
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
+
+    bool isResource() const { return !_resource.empty(); }
+    /// All that it was given, or what its resource holds. What was drawn into it only the back end knows.
+    Pixels LoadPixels() const;
+    /// The rows of `givenPixels` that were updated since the last call.
+    Rows TakeChangedRows() const;
+    const Pixels& givenPixels() const { return _pixels; }
+
 private:
-    int _width = 0;
-    int _height = 0;
+    Texture(int width, int height);
+
+    int _width;
+    int _height;
+    std::string _resource;
+    Pixels _pixels;
+    mutable Rows _changedRows;
 };
 
 }  // namespace marivole

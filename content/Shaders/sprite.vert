@@ -1,0 +1,1 @@
+vec3 Displace(vec3 world) { return world; }

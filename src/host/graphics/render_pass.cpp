@@ -1,0 +1,30 @@
+#include "host/graphics/render_pass.h"
+
+#include "host/input/screen.h"
+
+namespace marivole {
+
+PixelRect PixelRect::Nearest(Rect rect) {
+    constexpr float kFarOff = 1e6f;
+    const glm::ivec2 min = glm::round(glm::clamp(rect.min(), -kFarOff, kFarOff));
+    const glm::ivec2 max = glm::round(glm::clamp(rect.max(), -kFarOff, kFarOff));
+    return {min.x, min.y, std::max(max.x - min.x, 0), std::max(max.y - min.y, 0)};
+}
+
+PixelRect PixelRect::Intersection(PixelRect other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+PixelRect RenderPass::AreaOf(const Texture* target) {
+    return target ? PixelRect{0, 0, target->width(), target->height()} : PixelRect{0, 0, Screen::width, Screen::height};
+}
+
+size_t RenderPass::IndexCountOf(size_t batch) const {
+    return (batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indexes.size()) - batches[batch].firstIndex;
+}
+
+}  // namespace marivole

@@ -1,0 +1,145 @@
+#include "platform/gl/gl_backend.h"
+
+#include <cstddef>
+
+namespace marivole {
+namespace {
+
+constexpr std::array<std::uint8_t, Pixels::kChannels> kWhitePixel = {255, 255, 255, 255};
+
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+void DescribeVertices() {
+    using Vertex = RenderPass::Vertex;
+    const auto attribute = [](GLuint location, GLint floats, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offset));
+    };
+    attribute(0, 3, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 2, offsetof(Vertex, uv2));
+    attribute(3, 4, offsetof(Vertex, color));
+}
+
+template <class T>
+void Stream(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void Clear(PixelRect area, Color color) {
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetBlend(Blend blend) {
+    if (blend == Blend::Opaque) return glDisable(GL_BLEND);
+    glEnable(GL_BLEND);
+    switch (blend) {
+        case Blend::Additive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+}  // namespace
+
+GlBackend::GlBackend() : _white(Texture::Create(1, 1, kWhitePixel)) {
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeVertices();
+    glEnable(GL_SCISSOR_TEST);
+    Install(this);
+}
+
+GlBackend::~GlBackend() {
+    Install(nullptr);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+}
+
+void GlBackend::SetWindowArea(PixelRect area, glm::ivec2 windowSize) {
+    const PixelRect screen = RenderPass::AreaOf(nullptr);
+    _windowArea = area;
+    _drawsStraightToWindow = area == screen && Vec2(windowSize) == screen.size();
+}
+
+void GlBackend::Present() {
+    if (_drawsStraightToWindow) return;
+    const PixelRect from = RenderPass::AreaOf(nullptr);
+    const PixelRect& to = _windowArea;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(nullptr));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    Clear({}, kBlack);
+    glBlitFramebuffer(0, 0, from.width, from.height, to.x, to.y, to.x + to.width, to.y + to.height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+Pixels GlBackend::ReadPixels(const Texture* target) {
+    const PixelRect area = RenderPass::AreaOf(target);
+    Pixels pixels = Pixels::Transparent(area.width, area.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+    glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    if (!target) {
+        for (size_t alpha = 3; alpha < pixels.bytes.size(); alpha += Pixels::kChannels) pixels.bytes[alpha] = 255;
+    }
+    return pixels;
+}
+
+void GlBackend::Draw(const RenderPass& pass) {
+    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(pass.target));
+    glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
+    if (pass.clearColor) Clear(pass.viewport, *pass.clearColor);
+    if (pass.batches.empty()) return;
+    Stream(GL_ARRAY_BUFFER, pass.vertices);
+    Stream(GL_ELEMENT_ARRAY_BUFFER, pass.indexes);
+    for (size_t i = 0; i < pass.batches.size(); ++i) DrawBatch(pass, i);
+}
+
+void GlBackend::Tidy() {
+    // Without a window nothing else tells the driver that the last picture is complete.
+    glFlush();
+    for (auto copy = _textures.begin(); copy != _textures.end();) {
+        copy = copy->second.GrowIdle() ? _textures.erase(copy) : std::next(copy);
+    }
+}
+
+void GlBackend::DrawBatch(const RenderPass& pass, size_t index) {
+    const RenderPass::Batch& batch = pass.batches[index];
+    const GlProgram::Variant variant{batch.material.shader(), pass.shaderPass, batch.texture != nullptr};
+    const GlProgram& program = _programs.try_emplace(variant, variant).first->second;
+    if (!program.usable()) return;
+
+    program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
+    BindTextures(program, batch);
+    SetBlend(batch.material.blend);
+    glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.IndexCountOf(index)), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void GlBackend::BindTextures(const GlProgram& program, const RenderPass::Batch& batch) {
+    for (GLuint unit = 0; unit < program.samplers().size(); ++unit) {
+        const Texture* texture = unit == 0 ? batch.texture : batch.material.GetTexture(program.samplers()[unit]).get();
+        glActiveTexture(GL_TEXTURE0 + unit);
+        CopyOf(texture ? *texture : *_white).Bind();
+    }
+}
+
+GLuint GlBackend::FramebufferOf(const Texture* target) {
+    if (target) return CopyOf(*target).framebuffer();
+    if (_drawsStraightToWindow) return 0;
+    const PixelRect screen = RenderPass::AreaOf(nullptr);
+    if (!_screen || RenderPass::AreaOf(_screen.get()) != screen) _screen = Texture::CreateTarget(screen.width, screen.height);
+    return CopyOf(*_screen).framebuffer();
+}
+
+GlTexture& GlBackend::CopyOf(const Texture& texture) { return _textures.try_emplace(&texture, texture).first->second; }
+
+}  // namespace marivole

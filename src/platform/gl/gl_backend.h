@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "host/graphics/render_backend.h"
+#include "platform/gl/gl_program.h"
+#include "platform/gl/gl_texture.h"
+
+namespace marivole {
+
+/// Draws with OpenGL ES 3.0, and is the installed back end for as long as it lives. A context must be current all
+/// that time.
+class GlBackend final : public RenderBackend {
+public:
+    GlBackend();
+    ~GlBackend();
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
+    /// Says before a picture where in the window it is to appear. One that fits the window exactly is drawn straight
+    /// into it; any other is drawn aside and scaled.
+    void SetWindowArea(PixelRect area, glm::ivec2 windowSize);
+    /// Brings the finished picture into the window's framebuffer.
+    void Present();
+
+    Pixels ReadPixels(const Texture* target) override;
+    void Forget(const Texture& texture) override { _textures.erase(&texture); }
+
+private:
+    void Draw(const RenderPass& pass) override;
+    void Tidy() override;
+
+    void DrawBatch(const RenderPass& pass, size_t index);
+    void BindTextures(const GlProgram& program, const RenderPass::Batch& batch);
+    GLuint FramebufferOf(const Texture* target);
+    GlTexture& CopyOf(const Texture& texture);
+
+    std::unordered_map<const Texture*, GlTexture> _textures;
+    std::map<GlProgram::Variant, GlProgram> _programs;
+    TexturePtr _white;
+    TexturePtr _screen;
+    PixelRect _windowArea;
+    bool _drawsStraightToWindow = false;
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
+};
+
+}  // namespace marivole
