@@ -6,6 +6,7 @@
 #include "host/core/time.h"
 #include "host/device/wall_clock.h"
 #include "host/files/preferences.h"
+#include "host/graphics/camera.h"
 #include "host/input/input.h"
 #include "host/physics/collider.h"
 #include "host/scene/scene.h"
@@ -36,8 +37,13 @@ void Simulate() {
 }
 
 /// Layout and drawing.
-void Present([[maybe_unused]] Engine::Picture picture) {
+void Present(Engine::Picture picture) {
     Scene::RunStartHooks();
+    if (picture == Engine::Picture::Draw) {
+        Camera::RenderAll();
+    } else {
+        Camera::NotifyAll();
+    }
 }
 
 /// Destruction, then the preferences.

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace marivole::atlas {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include <stb/stb_rect_pack.h>
+#include <stb_rect_pack.h>
 
 namespace marivole::atlas {
 namespace {

@@ -1,0 +1,221 @@
+#include "support/drawing_test.h"
+
+#include "host/files/resources.h"
+#include "host/graphics/render_backend.h"
+#include "host/graphics/renderer.h"
+#include "host/input/screen.h"
+
+namespace marivole {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MeshRenderer& AddBox(Rect rect, Color color) {
+    Entity& entity = Entity::Create("Box");
+    entity.setPosition(Vec3(rect.center(), 0));
+    MeshRenderer& renderer = entity.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Quad(rect.size());
+    renderer.setTint(color);
+    return renderer;
+}
+
+struct ClippedBox : MeshRenderer {
+    void Draw(DrawList& list) const override {
+        list.PushClip({0, 0, 60, 60});
+        list.PushClip({40, 0, 60, 100});
+        MeshRenderer::Draw(list);
+        list.PopClip();
+        list.PopClip();
+    }
+};
+
+using Drawing = DrawingTest;
+
+TEST_F(Drawing, GoesBySortingOrderThenDistanceThenCreation) {
+    AddPixelCamera();
+    MeshRenderer& first = AddBox({0, 0, 20, 20}, kRed);
+    MeshRenderer& second = AddBox({0, 0, 20, 20}, kGreen);
+    EXPECT_EQ(Shoot().ColorAt(10, 10), kGreen);
+
+    first.entity().setPosition({10, 10, -1});
+    first.entity().setLocalScale({-1, 1, 1});
+    EXPECT_EQ(Shoot().ColorAt(10, 10), kRed) << "nearer, and showing its back";
+
+    second.sortingOrder = 1;
+    EXPECT_EQ(Shoot().ColorAt(10, 10), kGreen);
+
+    second.entity().Destroy();
+    EXPECT_EQ(Shoot().ColorAt(10, 10), kRed);
+}
+
+TEST_F(Drawing, CamerasDrawByDepthWithTheirOwnLayersViewportsAndClearing) {
+    Camera& overlay = AddPixelCamera(kRed);
+    overlay.depth = 1;
+    overlay.clear = Camera::Clear::Nothing;
+    overlay.layers = Layers::Mask("Overlay");
+    AddPixelCamera(kBlue).layers = ~overlay.layers;
+    Camera& inset = AddPixelCamera(kWhite);
+    inset.depth = 2;
+    inset.layers = 0;
+    inset.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+
+    AddBox({0, 0, 20, 20}, kGreen).entity().layer = Layers::Named("Overlay");
+    AddBox({0, 0, 40, 20}, kRed).sortingOrder = 9;
+
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.ColorAt(10, 10), kGreen);
+    EXPECT_EQ(shot.ColorAt(30, 10), kRed);
+    EXPECT_EQ(shot.ColorAt(269, 480), kBlue);
+    EXPECT_EQ(shot.ColorAt(270, 480), kWhite);
+}
+
+TEST_F(Drawing, ATranslucentPictureLooksTheSameThroughARenderTexture) {
+    Camera& offscreen = AddPixelCamera(kGreen.WithAlpha(0));
+    offscreen.target = Texture::CreateTarget(Screen::width, Screen::height);
+    offscreen.layers = Layers::Mask("Game");
+    AddBox({0, 0, 20, 20}, kRed.WithAlpha(0.5f)).entity().layer = Layers::Named("Game");
+
+    AddPixelCamera(kBlue).layers = ~offscreen.layers;
+    AddBox(Rect::Between(Vec2(0), Screen::size()), kWhite).ownMaterial()->setMainTexture(offscreen.target);
+
+    const Pixels shot = Shoot();
+    EXPECT_TRUE(Near(shot.ColorAt(10, 10), {0.5f, 0, 0.5f, 1}));
+    EXPECT_EQ(shot.ColorAt(10, 30), kBlue);
+}
+
+TEST_F(Drawing, BlendModes) {
+    AddPixelCamera({0.5f, 0.5f, 0.5f, 1});
+    const MaterialPtr material = AddBox({0, 0, 20, 20}, kRed.WithAlpha(0.5f)).ownMaterial();
+    for (const auto& [blend, expected] : {std::pair{Blend::Alpha, Color{0.75f, 0.25f, 0.25f}},
+                                          {Blend::Additive, {1, 0.5f, 0.5f}},
+                                          {Blend::Multiply, {0.5f, 0.25f, 0.25f}}}) {
+        material->blend = blend;
+        EXPECT_TRUE(Near(Shoot().ColorAt(10, 10), expected));
+    }
+}
+
+TEST_F(Drawing, TexturesFollowTheirUpdatesAndPlacement) {
+    AddPixelCamera();
+    const TexturePtr texture = Texture::Create(1, 2, std::to_array<std::uint8_t>({255, 0, 0, 255, 0, 255, 0, 128}));
+    texture->filter = TextureFilter::Point;
+    const MaterialPtr material = AddBox({0, 0, 20, 20}, kWhite).ownMaterial();
+    material->setMainTexture(texture);
+    EXPECT_EQ(Shoot().ColorAt(10, 5), kRed);
+    EXPECT_TRUE(Near(Shoot().ColorAt(10, 15), {0, 0.5f, 0}));
+
+    texture->Update(0, 1, 1, 1, std::to_array<std::uint8_t>({0, 0, 255, 255}));
+    texture->wrap = TextureWrap::Repeat;
+    material->textureOffset = {0, 0.5f};
+    EXPECT_EQ(Shoot().ColorAt(10, 5), kBlue);
+    EXPECT_EQ(Shoot().ColorAt(10, 15), kRed);
+
+    texture->Update(0, 2, 1, 1, std::to_array<std::uint8_t>({0, 0, 0, 0}));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Drawing, SlantedEdgesAreSmoothAndInnerOnesInvisible) {
+    AddPixelCamera();
+    AddBox({50, 50, 100, 100}, kWhite.WithAlpha(0.5f)).entity().setRotation(AngleAxis(10, kForward));
+
+    const Pixels shot = Shoot();
+    int partlyCovered = 0;
+    for (int x = 70; x < 130; ++x) {
+        for (int y = 30; y < 130; ++y) {
+            const float shade = shot.ColorAt(x, y).r;
+            partlyCovered += shade > 0.05f && shade < 0.45f;
+            ASSERT_LT(shade, 0.51f);
+        }
+    }
+    EXPECT_GT(partlyCovered, 40);
+}
+
+TEST_F(Drawing, NestedClipsIntersect) {
+    AddPixelCamera();
+    Entity::Create("Clipped").Add<ClippedBox>().mesh = Mesh::Quad(Vec2(400));
+    AddBox({100, 100, 20, 20}, kRed);
+
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.ColorAt(40, 59), kWhite);
+    for (const auto& [x, y] : {std::pair{39, 30}, {60, 30}, {50, 60}}) EXPECT_EQ(shot.ColorAt(x, y), kBlack);
+    EXPECT_EQ(shot.ColorAt(110, 110), kRed);
+}
+
+TEST_F(Drawing, EachMaterialFeedsItsOwnValuesToASharedShader) {
+    ResourceOverlay resources;
+    // An overlay serves one text as both the vertex and the fragment file.
+    resources.Add("Shaders/probe",
+                  "uniform float _Red; uniform sampler2D _Other; vec3 Displace(vec3 world) { return world; }"
+                  "vec4 Shade() { return vec4(_Red, texture(_Other, vUv).g, 0.0, 1.0); }");
+    AddPixelCamera();
+    const MaterialPtr full = Material::Create("probe");
+    full->SetFloat("_Red", 1);
+    full->SetTexture("_Other", Texture::Create(1, 1));
+    AddBox({0, 0, 20, 20}, kWhite).setSharedMaterial(full);
+    AddBox({20, 0, 20, 20}, kWhite).setSharedMaterial(Material::Create("probe"));
+    AddBox({40, 0, 20, 20}, kWhite).setSharedMaterial(Material::Create("missing"));
+
+    Shoot();
+    const Pixels shot = Shoot();
+    EXPECT_EQ(shot.ColorAt(10, 10), kRed);
+    EXPECT_EQ(shot.ColorAt(30, 10), kGreen);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"There is no shader missing"});
+}
+
+TEST_F(Drawing, EveryShaderCompiles) {
+    const TexturePtr texture = Texture::Create(1, 1);
+    for (const auto& file : std::filesystem::directory_iterator(Resources::Root() / "Shaders")) {
+        if (file.path().extension() != ".frag") continue;
+        Blit(texture, nullptr, Material(file.path().stem().string()));
+    }
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(Drawing, TheBlurSpreadsAcrossInOnePassAndUpwardsInTheOther) {
+    const TexturePtr picture = Texture::CreateTarget(32, 32);
+    picture->Update(16, 16, 1, 1, std::to_array<std::uint8_t>({255, 255, 255, 255}));
+    const TexturePtr scratch = Texture::Temporary(32, 32);
+    const MaterialPtr blur = Material::Find("Materials/GaussianBlur")->Copy();
+    blur->SetVector("_TexelSize", {1 / 32.0f, 1 / 32.0f, 0, 0});
+
+    Blit(picture, scratch, *blur, 0);
+    const Pixels across = RenderBackend::current().ReadPixels(scratch.get());
+    float total = 0;
+    for (int x = 0; x < 32; ++x) total += across.ColorAt(x, 16).a;
+    EXPECT_NEAR(total, 1, 0.03);
+    EXPECT_GT(across.ColorAt(19, 16).a, 0);
+    EXPECT_EQ(across.ColorAt(16, 17).a, 0);
+
+    Blit(scratch, picture, *blur, 1);
+    const Pixels both = RenderBackend::current().ReadPixels(picture.get());
+    EXPECT_GT(both.ColorAt(16, 19).a, 0);
+    EXPECT_LT(both.ColorAt(16, 16).a, 0.05);
+}
+
+// A large, lopsided drawing: trimming, the outline, the pivot and the way up all have to be right.
+TEST_F(Drawing, ASpriteShowsItsWholePictureAroundItsPivot) {
+    const Sprite& sprite = *Sprite::Load("Sprites/denial/tree");
+    const Pixels picture = sprite.ReadPixels();
+    const Vec2 scale = Vec2(picture.width, picture.height) / sprite.bounds.size();
+    Camera& camera = AddPixelCamera(kClear);
+    camera.target = Texture::CreateTarget(Screen::width, Screen::height);
+    Entity& entity = Entity::Create("Tree");
+    entity.Add<SpriteRenderer>().sprite = &sprite;
+    entity.setLocalScale(Vec3(scale, 1));
+    entity.setPosition(Vec3(-sprite.bounds.min() * scale, 0));
+
+    camera.Render();
+    const Pixels shot = RenderBackend::current().ReadPixels(camera.target.get());
+    float covered = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < std::min(picture.width, shot.width); ++x) {
+            ASSERT_NEAR(shot.ColorAt(x, y).a, picture.ColorAt(x, y).a, 0.03) << x << ", " << y;
+            covered += shot.ColorAt(x, y).a;
+        }
+    }
+    EXPECT_GT(covered, 1000);
+}
+
+}  // namespace
+}  // namespace marivole
