@@ -130,6 +130,7 @@ void Canvas::OnCreate() {
 }
 
 void Canvas::Refit() const {
+    if (entity().parent() && entity().parent()->FindAbove<Canvas>()) return;
     if (fit == Fit::Screen) {
         Cover(*this, {Screen::size() / 2.0f, 0}, screenSize(), pixelsPerUnit());
     } else if (fit == Fit::Camera && camera) {

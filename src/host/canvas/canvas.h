@@ -28,7 +28,7 @@ public:
         Screen,
         /// Fills the view of its orthographic `camera`, one unit to a pixel of that camera's target.
         Camera,
-        /// Stays where it is put. Inside another canvas, this gives a part of it a sorting order of its own.
+        /// Stays where it is put. So does any canvas inside another, which gives that part a sorting order of its own.
         None,
     };
 
