@@ -27,10 +27,13 @@ Region CurrentRegion() {
     return currentLocale.starts_with("zh") ? Region::SimplifiedChinese : Region::Japan;
 }
 
+bool IsChineseOrJapanese() {
+    return currentLocale.starts_with("zh") || currentLocale.starts_with("ja");
+}
+
 /// Latin fonts have these too, but Chinese and Japanese set them a full character wide and at mid height.
 bool IsWidePunctuation(char32_t character) {
-    return std::u32string_view(U"—―“”…").find(character) != std::u32string_view::npos &&
-           (currentLocale.starts_with("zh") || currentLocale.starts_with("ja"));
+    return std::u32string_view(U"—―“”…").find(character) != std::u32string_view::npos && IsChineseOrJapanese();
 }
 
 /// The shaper makes up the typographic spaces and the invisible marks that a face lacks.
@@ -47,6 +50,11 @@ void Fonts::SetLocale(std::string_view locale) {
 
 const std::string& Fonts::locale() {
     return currentLocale;
+}
+
+float Fonts::lineSpacing() {
+    constexpr float kEastAsianSpacing = 1.15f;
+    return IsChineseOrJapanese() || currentLocale.starts_with("ko") ? kEastAsianSpacing : 1;
 }
 
 const FontFace& Fonts::Face(Font font, bool italic) {

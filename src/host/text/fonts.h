@@ -16,6 +16,9 @@ struct Fonts {
     static void SetLocale(std::string_view locale);
     static const std::string& locale();
 
+    /// A factor on the distance between lines: East Asian characters fill theirs, and need more air.
+    static float lineSpacing();
+
     /// A family without italics gives its upright face.
     static const FontFace& Face(Font font, bool italic = false);
 

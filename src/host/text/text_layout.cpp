@@ -106,7 +106,8 @@ private:
         line.depth = line.size * kLineHeight / 2;
         if (!_lines.empty()) {
             const Line& above = _lines.back();
-            line.depth = above.depth + (above.size + line.size) / 2 * kLineHeight * _style->lineSpacing;
+            const float spacing = kLineHeight * _style->lineSpacing * Fonts::lineSpacing();
+            line.depth = above.depth + (above.size + line.size) / 2 * spacing;
         }
         _lines.push_back(line);
     }

@@ -31,7 +31,7 @@ struct TextStyle {
     /// Above 0, a text that does not fit its box shrinks until it does, but not below this size.
     float minSize = 0;
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    /// A factor on the usual distance between lines, which is 1.2 times the size.
+    /// A factor on the usual distance between lines, which is 1.2 times the size in most scripts.
     float lineSpacing = 1;
     /// Extra room between letters, as a share of the size.
     float letterSpacing = 0;
