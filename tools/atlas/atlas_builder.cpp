@@ -22,6 +22,7 @@ using nlohmann::json;
 struct Scale {
     double unit = 1;
     double across = 1;
+    bool mipmapped = false;  ///< The drawings are also shown at less than half their size.
 };
 
 struct RenderedSprite {
@@ -42,7 +43,7 @@ auto Blaming(const fs::path& file, auto work) {
 
 Scale ReadScale(const fs::path& file) {
     const json settings = json::parse(std::ifstream(file));
-    const Scale scale{settings.at("unit"), settings.at("across")};
+    const Scale scale{settings.at("unit"), settings.at("across"), settings.value("mipmapped", false)};
     if (scale.unit <= 0 || scale.across <= 0) throw std::runtime_error("unit and across must be positive");
     return scale;
 }
@@ -84,10 +85,10 @@ json Describe(const RenderedSprite& sprite, const Placement& place, int pageHeig
             {"ribs", DescribeOutline(sprite.picture)}};
 }
 
-void Write(const AtlasJob& job, const std::vector<RenderedSprite>& sprites, const Packing& packing, double unit) {
+void Write(const AtlasJob& job, const std::vector<RenderedSprite>& sprites, const Packing& packing, Scale scale) {
     fs::remove_all(job.output);
     fs::create_directories(job.output);
-    json index = {{"pages", json::array()}, {"sprites", json::object()}};
+    json index = {{"mipmapped", scale.mipmapped}, {"pages", json::array()}, {"sprites", json::object()}};
     for (const Bitmap& page : packing.pages) {
         page.Save(job.output / fmt::format("{}.png", index["pages"].size()));
         index["pages"].push_back({page.width(), page.height()});
@@ -95,7 +96,8 @@ void Write(const AtlasJob& job, const std::vector<RenderedSprite>& sprites, cons
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const Placement& place = packing.placements[i];
         const fs::path name = fs::relative(sprites[i].drawing.file, job.folder).replace_extension();
-        index["sprites"][name.generic_string()] = Describe(sprites[i], place, packing.pages[place.page].height(), unit);
+        index["sprites"][name.generic_string()] =
+            Describe(sprites[i], place, packing.pages[place.page].height(), scale.unit);
     }
     const fs::path indexFile = job.output / "index.json";
     if (!(std::ofstream(indexFile) << index << std::endl))
@@ -115,7 +117,7 @@ void BuildAtlas(const AtlasJob& job) {
 
     std::vector<const Bitmap*> pictures;
     for (const RenderedSprite& sprite : sprites) pictures.push_back(&sprite.picture);
-    Write(job, sprites, Pack(pictures), scale.unit);
+    Write(job, sprites, Pack(pictures), scale);
 }
 
 }  // namespace marivole::atlas

@@ -16,7 +16,8 @@ struct AtlasJob {
 
 /// Replaces the output folder with the pages (0.png, 1.png, ..., alpha premultiplied) and index.json:
 ///
-///     {"pages": [[width, height], ...],
+///     {"mipmapped": false,
+///      "pages": [[width, height], ...],
 ///      "sprites": {"door": {"page": 0,
 ///                           "bounds": [x, y, width, height],    the whole drawing
 ///                           "trimmed": [x, y, width, height],   the part of it that is on the page

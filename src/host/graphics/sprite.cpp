@@ -24,7 +24,9 @@ Vec4 ToVec4(const Json& numbers) {
     return {x, y, z, w};
 }
 
-Rect ToRect(Vec4 v) { return {v.x, v.y, v.z, v.w}; }
+Rect ToRect(Vec4 v) {
+    return {v.x, v.y, v.z, v.w};
+}
 
 /// Ribs are upright lines from left to right; the sprite is the quads between them.
 void BuildOutline(Sprite& sprite, const Json& ribs) {
@@ -60,6 +62,7 @@ Atlas ReadAtlas(std::string_view folder, const std::string& tierFolder) try {
     std::vector<TexturePtr> pages;
     for (const Json& size : index.at("pages")) {
         pages.push_back(Texture::FromResource(fmt::format("{}/{}", tierFolder, pages.size()), size.at(0), size.at(1)));
+        if (index.value("mipmapped", false)) pages.back()->filter = TextureFilter::Mipmapped;
     }
     Atlas atlas;
     for (const auto& [shortName, entry] : index.at("sprites").items()) {

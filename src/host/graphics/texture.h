@@ -13,7 +13,9 @@ namespace marivole {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-enum class TextureFilter { Point, Bilinear };
+/// `Mipmapped` keeps a second copy at half the size, so that a picture drawn small does not shimmer. It is for
+/// textures whose pixels never change.
+enum class TextureFilter { Point, Bilinear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
 
 /// A picture that can be drawn with, and perhaps into. It is released with its last owner. Texture coordinate (0, 0)

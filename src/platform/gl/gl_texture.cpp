@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kIdlePicturesKept = 30 * Time::kFramesPerSecond;
 
+/// Smaller copies would blend the neighbours in an atlas into each other.
+void AddHalfSizeCopy() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
 }  // namespace
 
 GlTexture::GlTexture(const Texture& source) : _source(source) {
@@ -43,7 +50,9 @@ GLuint GlTexture::framebuffer() {
     return _framebuffer;
 }
 
-bool GlTexture::GrowIdle() { return _source.isResource() && ++_idlePictures > kIdlePicturesKept; }
+bool GlTexture::GrowIdle() {
+    return _source.isResource() && ++_idlePictures > kIdlePicturesKept;
+}
 
 void GlTexture::ApplySampling() {
     _filter = _source.filter;
@@ -54,6 +63,7 @@ void GlTexture::ApplySampling() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (_filter == TextureFilter::Mipmapped) AddHalfSizeCopy();
 }
 
 }  // namespace marivole
