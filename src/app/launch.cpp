@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "host/core/random.h"
 #include "host/device/device.h"
 #include "host/engine.h"
@@ -31,8 +33,9 @@ glm::ivec2 ParseScreenSize(std::string_view text) {
     const int width = ScreenSide(text.substr(0, cross));
     const int height = cross == std::string_view::npos ? 0 : ScreenSide(text.substr(cross + 1));
     if (width == 0 || height == 0 || width * 4 > height * 3) {
-        throw std::invalid_argument(fmt::format("the size must be WIDTHxHEIGHT, each from {} to {}, and no wider than 3:4",
-                                                kLeastScreenSide, kGreatestScreenSide));
+        throw std::invalid_argument(
+            fmt::format("the size must be WIDTHxHEIGHT, each from {} to {}, and no wider than 3:4", kLeastScreenSide,
+                        kGreatestScreenSide));
     }
     return {width, height};
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "host/input/screen.h"
 #include "platform/gl/gl_backend.h"
@@ -16,7 +17,9 @@ constexpr float kMostCredibleDotsPerInch = 700;
 constexpr int kAdaptiveSync = -1;
 
 /// The largest 9:16 size of at most this height.
-glm::ivec2 PortraitSize(int height) { return glm::ivec2(9, 16) * std::max(height / 16, 1); }
+glm::ivec2 PortraitSize(int height) {
+    return glm::ivec2(9, 16) * std::max(height / 16, 1);
+}
 
 glm::ivec2 SizeForDisplay(bool fullscreen) {
     constexpr int kRoomForTitleBar = 64;
@@ -65,7 +68,9 @@ GameWindow::Video::Video() {
     throw std::runtime_error("there is no display to open a window on");
 }
 
-GameWindow::Video::~Video() { SDL_Quit(); }
+GameWindow::Video::~Video() {
+    SDL_Quit();
+}
 
 GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen)
     : _window(OpenWindow(size.value_or(SizeForDisplay(fullscreen))), SDL_DestroyWindow),

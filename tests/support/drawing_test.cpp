@@ -1,5 +1,7 @@
 #include "support/drawing_test.h"
 
+#include <fmt/format.h>
+
 #include "host/engine.h"
 #include "host/graphics/render_backend.h"
 #include "host/input/screen.h"
@@ -20,7 +22,9 @@ Pixels DrawingTest::Shoot() {
     return RenderBackend::current().ReadPixels(nullptr);
 }
 
-void DrawingTest::SaveShot(const std::filesystem::path& file) { EXPECT_TRUE(Shoot().SavePng(file)) << file; }
+void DrawingTest::SaveShot(const std::filesystem::path& file) {
+    EXPECT_TRUE(Shoot().SavePng(file)) << file;
+}
 
 ::testing::AssertionResult Near(Color actual, Color expected, float tolerance) {
     const Color off = actual - expected;

@@ -1,6 +1,9 @@
 #include "drive/commands.h"
 
 #include <charconv>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "drive/driver.h"
 #include "host/canvas/canvas.h"

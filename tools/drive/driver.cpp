@@ -4,6 +4,8 @@
 #include <iterator>
 #include <sstream>
 
+#include <fmt/format.h>
+
 #include "drive/commands.h"
 #include "host/core/time.h"
 #include "host/device/device.h"
