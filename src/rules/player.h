@@ -30,6 +30,8 @@ public:
 
     /// As a time scale: idles play at their own pace, anything else lasts exactly one glide.
     static constexpr float kFitted = -1;
+    /// The stored flag that becomes 1 at the first fall ever.
+    static constexpr const char* kFirstFallOffTheBoard = "FirstFallOffTheBoard";
 
     Kind kind = Kind::Boy;
     Ease movementInterpolation = Ease::OutBack;

@@ -152,7 +152,8 @@ private:
     void FillBlocks();
     void StartLevel();
     void CallGameEnded(bool won);
-    void StopClocks(bool stop);
+    bool clocksStopped() const { return _paused || _cutsceneMode; }
+    void AdjustClocks(bool wereStopped);
 
     void TakeTurn();
     void TakeReplayedTurn();
