@@ -1,0 +1,117 @@
+#include "templates/landscapes/landscape_templates.h"
+
+#include "host/scene/templates.h"
+#include "scenery/landscape/gameplay_background.h"
+#include "scenery/landscape/landscape_composer_transition.h"
+#include "session/chapter_themes.h"
+#include "templates/landscapes/landscape_builder.h"
+#include "templates/landscapes/landscapes.h"
+
+namespace marivole {
+namespace {
+
+struct ChapterLook {
+    std::string_view landscape;
+    void (*build)(Entity& root);
+    const ChapterPalette& palette;
+};
+
+constexpr std::array<ChapterLook, 5> kChapters{{{"Landscapes/Denial", BuildDenial, kDenialPalette},
+                                                {"Landscapes/Anger", BuildAnger, kAngerPalette},
+                                                {"Landscapes/Bargaining", BuildBargaining, kBargainingPalette},
+                                                {"Landscapes/Depression", BuildDepression, kDepressionPalette},
+                                                {"Landscapes/Acceptance", BuildAcceptance, kAcceptancePalette}}};
+
+void BuildLandscape(Entity& root, size_t chapter) {
+    kChapters[chapter].build(root);
+    root.Get<LandscapeComposerTransition>()->nextLandscapeComposerSource =
+        Templates::Find<LandscapeComposer>(kChapters[(chapter + 1) % kChapters.size()].landscape);
+}
+
+void BuildChapterThemes(Entity& root) {
+    auto& table = root.Add<ChapterThemes>();
+    for (const ChapterLook& look : kChapters) {
+        ChapterThemes::ChapterTheme& theme = table.themes.emplace_back();
+        theme.ingameBackground = Templates::Find(look.landscape);
+        theme.backgroundColor = look.palette.hills[3];
+        theme.groundTint1 = look.palette.ground[0];
+        theme.groundTint2 = look.palette.ground[1];
+        theme.groundShadow = look.palette.hills[4];
+    }
+}
+
+/// Particles that wait to be played, and then appear all at once and fade.
+ParticleSystem& AddBurst(Entity& root, std::string_view picture, int count) {
+    auto& particles = root.Add<ParticleSystem>();
+    particles.sprites = {Sprite::Load(picture)};
+    particles.playOnStart = false;
+    particles.rate = 0;
+    particles.burst = count;
+    particles.sortingOrder = kInFrontOfScenery;
+    particles.colorOverLife = {{0, kWhite}, {0.5f, kWhite}, {1, kWhite.WithAlpha(0)}};
+    return particles;
+}
+
+void BuildLeavesRipple(Entity& root) {
+    ParticleSystem& ripple = AddBurst(root, "Sprites/denial/ripple", 1);
+    ripple.lifetime = {1.6f, 1.6f};
+    ripple.startSize = 12;
+    ripple.endScale = 4.5f;
+    ripple.startColor = kDenialPalette.haze().WithAlpha(0.22f);
+}
+
+void BuildFlowerPetals(Entity& root) {
+    ParticleSystem& petals = AddBurst(root, "Sprites/acceptance/petal", 9);
+    petals.lifetime = {2, 3.2f};
+    petals.area = {24, 16, 0};
+    petals.velocity = {{4, 18, 0}, {26, 44, 0}};
+    petals.radialSpeed = {4, 16};
+    petals.acceleration = {4, -18, 0};
+    petals.rotation = {0, 360};
+    petals.spin = {-160, 160};
+    // A flower sets the start size to about ten times its own diagonal.
+    petals.sizeFactor = {0.016f, 0.024f};
+    petals.palette = Gradient::Through({Color::Hex(0xF2922B), Color::Hex(0xFFE08A)});
+}
+
+/// For a chapter without a theme: a plain sky over three rolling hills.
+void BuildFallbackBackground(Entity& root) {
+    constexpr float kWidth = 5.6f;
+    constexpr float kTop = 4.9f;
+    constexpr float kBottom = -8;
+    const ChapterPalette& palette = kDenialPalette;
+    Entity& scene = root.AddChild("Scene");
+    root.Add<GameplayBackground>().scene = &scene;
+
+    Entity& sky = scene.AddChild("Sky");
+    sky.setLocalPosition(kUp * (kTop / 2));
+    MakeGradientPlane(sky, Gradient::Through({palette.haze(), palette.haze(), palette.sky[1], palette.sky[0]}), nullptr, 0)
+        .size = {kWidth, kTop, 0};
+    for (int row = 1; row <= 3; ++row) {
+        Entity& entity = scene.AddChild("Hill");
+        entity.setLocalPosition(kUp * kBottom);
+        entity.Add<MeshRenderer>().sortingOrder = row;
+        auto& hill = entity.Add<HillGenerator>();
+        hill.width = kWidth;
+        hill.numCurves = 2;
+        hill.heightMin = 3.8f - 2 * static_cast<float>(row) - kBottom;
+        hill.heightMax = hill.heightMin + 0.7f;
+        hill.randomSeed = row;
+        hill.topColor = palette.hills[row];
+        hill.baseColor = palette.hills.back();
+    }
+}
+
+}  // namespace
+
+void RegisterLandscapeTemplates() {
+    for (size_t chapter = 0; chapter < kChapters.size(); ++chapter) {
+        Templates::Register(kChapters[chapter].landscape, [chapter](Entity& root) { BuildLandscape(root, chapter); });
+    }
+    Templates::Register("ChapterThemes", BuildChapterThemes);
+    Templates::Register("FX/LeavesRipple", BuildLeavesRipple);
+    Templates::Register("FX/FlowerPetals", BuildFlowerPetals);
+    Templates::Register("Blocks/GameBackground", BuildFallbackBackground);
+}
+
+}  // namespace marivole
