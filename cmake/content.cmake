@@ -1,4 +1,5 @@
-# The target `content` fills share/marivole: each folder of drawings becomes an atlas, and the rest is copied.
+# The target `content` fills share/marivole: each folder of drawings becomes an atlas, the levels are compiled, and
+# the rest is copied.
 
 set(MARIVOLE_CONTENT_SOURCE ${PROJECT_SOURCE_DIR}/content)
 set(MARIVOLE_CONTENT_OUTPUT ${PROJECT_BINARY_DIR}/share/marivole)
@@ -38,8 +39,22 @@ function(marivole_copy_content file outputs)
     set(${outputs} ${${outputs}} ${MARIVOLE_CONTENT_OUTPUT}/${file} PARENT_SCOPE)
 endfunction()
 
+function(marivole_compile_levels outputs)
+    file(GLOB sources CONFIGURE_DEPENDS ${MARIVOLE_CONTENT_SOURCE}/Levels/*.level)
+    set(chapter_list ${MARIVOLE_CONTENT_OUTPUT}/Levels/chapters.json)
+    add_custom_command(
+        OUTPUT ${chapter_list}
+        COMMAND marivole-compile-levels --sources ${MARIVOLE_CONTENT_SOURCE}/Levels
+                --output ${MARIVOLE_CONTENT_OUTPUT}/Levels
+        DEPENDS marivole-compile-levels ${sources}
+        COMMENT "Compiling the levels"
+        VERBATIM)
+    set(${outputs} ${${outputs}} ${chapter_list} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE ${MARIVOLE_CONTENT_SOURCE} ${MARIVOLE_CONTENT_SOURCE}/*)
 set(content_outputs)
+marivole_compile_levels(content_outputs)
 foreach(file ${content_files})
     if(file MATCHES "^(Sprites/[^/]+)/atlas\\.json$")
         marivole_add_atlas(${CMAKE_MATCH_1} content_outputs)

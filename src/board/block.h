@@ -127,6 +127,8 @@ protected:
     virtual void StateChanged(BlockState /*prev*/, BlockState /*current*/) {}
     virtual void OnBehaviourEnabled(bool /*enable*/) {}
 
+    /// Its turn about y in the world, from 0 to 360.
+    float yaw() const { return ToEuler(entity().rotation()).y; }
     /// The registry of its level root; an empty one when it has none.
     const Blocks& board();
 

@@ -75,6 +75,10 @@ public:
     // What it is doing.
 
     bool IsMoving() const { return !_finishedMoving || isTeleporting; }
+    /// It is gliding to that cell, or is about to in this turn.
+    bool IsHeadingFor(Vec3 cell) const {
+        return _aMovementWasTried ? Same(_futurePosition, cell) : !_finishedMoving && Same(nextPosition, cell);
+    }
     bool isDieing() const { return _isDieing; }
     bool isDead() const { return _isDead; }
     /// A bot carries a `BotBehaviour` and takes no part in the turns. That is apart from being of the kind `Bot`.

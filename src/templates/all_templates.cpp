@@ -1,11 +1,13 @@
 #include "templates/all_templates.h"
 
+#include "templates/blocks/block_templates.h"
 #include "templates/characters/character_templates.h"
 #include "templates/landscapes/landscape_templates.h"
 
 namespace marivole {
 
 void RegisterAllTemplates() {
+    RegisterBlockTemplates();
     RegisterCharacterTemplates();
     RegisterLandscapeTemplates();
 }

@@ -7,7 +7,7 @@
 
 namespace marivole {
 
-class TextRenderer;
+class TextMesh;
 
 /// One cell of the ground.
 class GroundBlock : public Block {
@@ -15,7 +15,7 @@ public:
     int tint = 0;
     Ref<Renderer> renderer;
     /// Shows how often the cell was used, for tuning levels; hidden in play.
-    Ref<TextRenderer> debugText;
+    Ref<TextMesh> debugText;
     /// Parts that the grid moves out of the cell into layers of their own.
     std::vector<Ref<Entity>> separateLayers;
 

@@ -39,6 +39,7 @@ public:
 private:
     bool GatherRow(Vec3 direction);
     bool Glide(Vec3 to);
+    void EndGlide();
     void EndPush();
 
     Ref<Player> _pushingPlayer;

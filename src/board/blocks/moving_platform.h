@@ -39,7 +39,7 @@ private:
     void OnBehaviourEnabled(bool /*enable*/) override { Reset(false); }
 
     bool isOutbound() const { return _movingStep % 2 == 0; }
-    Vec3 pathDirection() const { return entity().localRotation() * kForward; }
+    Vec3 pathDirection() const;
     void MeasurePath();
     void MeetWhatIsAhead(const TheGame& controller);
     void StopBefore(const Block& blocker, Vec3 dir);

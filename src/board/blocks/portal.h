@@ -43,10 +43,10 @@ public:
     void OnStart() override;
 
 private:
-    void TakePlayer(Player& p, bool wasTurnedBack);
-    void ReleasePlayer(Player& p, bool wasTurnedBack);
-    void TurnPlayerBack(Player& p, bool wasTurnedBack);
-    void OnMovingCompleted(Player& p, bool wasTurnedBack);
+    void TakePlayer(Player& p, bool turnedBack);
+    void ReleasePlayer(Player& p, bool turnedBack);
+    void TurnPlayerBack(Player& p, bool turnedBack);
+    void OnMovingCompleted(Player& p, bool turnedBack);
 
     void TakeBlock(Block& b, Vec3 enterDir);
     void ReleaseBlock(Block& b, Vec3 enterDir);

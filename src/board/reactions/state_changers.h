@@ -26,6 +26,7 @@ public:
     void OnUpdate() override;
 
 private:
+    bool isCounting() const { return _block && behaviourActive && !_hasRunOut; }
     void SwitchTo(Block::BlockState state);
 
     Ref<Block> _block;

@@ -1,0 +1,115 @@
+#include "board/blocks.h"
+#include "board/blocks/portal.h"
+#include "board/snap_to_grid.h"
+#include "host/animation/tween.h"
+#include "rules/player.h"
+#include "session/game_events.h"
+
+namespace marivole {
+namespace {
+
+constexpr float kShrinkSeconds = 0.3f;
+constexpr float kGrowSeconds = 0.3f;
+constexpr float kDrawInSeconds = 0.2f;
+
+Tween& Shrink(const Component& traveller) {
+    return Tween::Scale(traveller.entity(), kShrunk, kShrinkSeconds).With(Ease::InBack);
+}
+
+Tween& Grow(const Component& traveller) {
+    return Tween::Scale(traveller.entity(), Vec3(1), kGrowSeconds).With(Ease::OutBack);
+}
+
+void EndPassage(Player& p) {
+    p.isTeleporting = false;
+    p.FinishedMoving(p.position());
+}
+
+}  // namespace
+
+// A tween ends with its traveller, so the completions below may refer to the traveller directly.
+
+void Portal::APlayerEntered(Player& p) {
+    if (isOpen() && !p.isTeleporting && p.standardMovement && !p.isDieing()) TakePlayer(p, false);
+}
+
+void Portal::TakePlayer(Player& p, bool turnedBack) {
+    p.isTeleporting = true;
+    p.PortalEntered();
+    if (p.isBot()) {
+        Tween::Cancel(p.entity());
+        Tween::Move(p.entity(), position(), p.movementDuration / 2).With(p.movementInterpolation);
+    }
+    GameEvents::Send(p.kind, GameEvents::EventType::EnterPortal);
+    OnPassage();
+    Shrink(p).Then(this, [this, &p, turnedBack] { ReleasePlayer(p, turnedBack); });
+}
+
+void Portal::ReleasePlayer(Player& p, bool turnedBack) {
+    // A cutscene's slow glide into this end would drag the character back from the other.
+    p.CancelMoving();
+    Portal& exit = target ? *target : *this;
+    p.setPosition(AtHeight(exit.position(), p.position().y));
+    exit.OnPassage();
+
+    const Vec3 cell = Stepped(SnapToGrid::Snap(p.position()), {p.lastMove.x, 0, p.lastMove.y});
+    const bool teleportFailed = !p.CanMoveTo(cell) || !p.CanPushPlayersFromPos(cell);
+    Grow(p).Then(&exit, [&exit, &p, teleportFailed, turnedBack] {
+        if (teleportFailed) exit.TurnPlayerBack(p, turnedBack);
+    });
+    if (teleportFailed) return;
+    p.MoveTo(cell, [self = Ref<Portal>(this), turnedBack](Player& moved) {
+        if (self) self->OnMovingCompleted(moved, turnedBack);
+    });
+    p.PushPlayersFromPos(cell);
+}
+
+void Portal::TurnPlayerBack(Player& p, bool turnedBack) {
+    if (turnedBack || !isOpen()) return EndPassage(p);
+    p.lastMove = -p.lastMove;
+    TakePlayer(p, true);
+}
+
+void Portal::OnMovingCompleted(Player& p, bool turnedBack) {
+    EndPassage(p);
+    // Its contact with a portal that it stepped out onto came during the passage, and was ignored.
+    auto* next = dynamic_cast<Portal*>(board().ItemAt(p.position()));
+    if (next && next->isOpen()) next->TakePlayer(p, turnedBack);
+}
+
+void Portal::ABlockEntered(Block& b, Vec3 enterDir) {
+    const Portal* previous = b.portalEntered;
+    const bool isPassingThrough = previous && (previous == this || previous->target == this);
+    if (!isOpen() || isPassingThrough || b.wasRestored()) return;
+    if (!previous) b.wasTurnedBack = false;
+    TakeBlock(b, enterDir);
+}
+
+void Portal::TakeBlock(Block& b, Vec3 enterDir) {
+    b.StopMoving();
+    b.entity().setLocalScale(1);
+    b.isTeleporting = true;
+    if (b.portalEntered) Tween::Move(b.entity(), position(), kDrawInSeconds).With(Ease::InOutBack);
+    b.portalEntered = this;
+    OnPassage();
+    Shrink(b).Then(this, [this, &b, enterDir] { ReleaseBlock(b, enterDir); });
+}
+
+void Portal::ReleaseBlock(Block& b, Vec3 enterDir) {
+    Portal& exit = target ? *target : *this;
+    b.ModifyPosition(exit.position(), false);
+    exit.OnPassage();
+
+    const Vec3 cell = Stepped(b.position(), enterDir);
+    Block* beyond = board().ItemAt(cell);
+    const bool teleportFailed = !beyond || !beyond->CanBeWalkedOn(enterDir) || !b.ModifyPosition(cell, true);
+    Grow(b).Then(&exit, [&exit, &b, teleportFailed, enterDir] {
+        b.portalEntered = nullptr;
+        b.isTeleporting = false;
+        if (!teleportFailed || b.wasTurnedBack || !exit.isOpen()) return;
+        b.wasTurnedBack = true;
+        exit.TakeBlock(b, -enterDir);
+    });
+}
+
+}  // namespace marivole
