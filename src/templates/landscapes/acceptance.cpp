@@ -89,7 +89,7 @@ void AddFlowers(LandscapeBuilder& land) {
         float lean;
     };
     constexpr Flower kFlowers[] = {
-        {"marigold", {24, 802}, 0.95f, 0},     {"marigold", {518, 796}, 0.95f, 8},     {"marigold", {124, 882}, 1, -4},
+        {"marigold", {24, 826}, 0.95f, 0},     {"marigold", {518, 822}, 0.95f, 8},     {"marigold", {124, 882}, 1, -4},
         {"marigold", {164, 922}, 0.8f, -10},   {"pink_flower", {200, 898}, 0.58f, -4}, {"pink_flower", {228, 932}, 0.5f, 0},
         {"pink_flower", {324, 912}, 0.58f, 6}, {"marigold", {380, 886}, 0.94f, 8},     {"marigold", {418, 918}, 0.8f, 0},
         {"marigold", {354, 936}, 0.7f, 10}};
@@ -97,7 +97,9 @@ void AddFlowers(LandscapeBuilder& land) {
     for (const Flower& flower : kFlowers) {
         const Prop stem = land.Place("stem", flower.place, flower.scale).Mirrored(flower.place.x > Sheet::kSize.x / 2);
         stem.Turned(flower.lean).Drifting({2, 0}, seconds += 0.3f);
-        land.Attach(stem, flower.head, {0, 0}).Turned(-14).entity().Add<FlowerLoosingPetals>();
+        const Prop head = land.Attach(stem, flower.head, {0, 0}).Turned(-14);
+        // Flowers that start together also shed together the first time, so most of them are left in bloom.
+        if ((&flower - kFlowers) % 3 == 0) head.entity().Add<FlowerLoosingPetals>();
     }
 }
 
@@ -131,7 +133,7 @@ AnimationClip Flight(float distance) {
 void AddButterflies(LandscapeBuilder& land, float height) {
     // They set off up to half a unit above or below the swarm's origin, and on this course cross the screen.
     constexpr float kSwarmUnit = 160;
-    constexpr float kCourse = 122;
+    constexpr float kCourse = 126;
     constexpr float kBodyAheadOfPivot = 70;
     Entity& swarm = land.Add("Butterflies", {Sheet::kSize.x / 2, height});
     swarm.setLocalScale(kSwarmUnit);
@@ -156,10 +158,10 @@ void AddButterflies(LandscapeBuilder& land, float height) {
 
 void AddLife(LandscapeBuilder& land) {
     land.Layer("Life", -220);
-    land.Place("butterfly", {40, 748}, 0.85f).Tinted(kButtercup).Turned(-25).Pulsing({0.3f, 0}, 1.9f);
+    land.Place("butterfly", {44, 752}, 0.85f).Tinted(kButtercup).Turned(-25).Pulsing({0.3f, 0}, 1.9f);
     land.Place("butterfly", {384, 856}, 0.9f).Tinted(kCream).Turned(15).Pulsing({0.3f, 0}, 2.3f);
-    AddButterflies(land, 170);
-    AddButterflies(land, 810);
+    AddButterflies(land, 130);
+    AddButterflies(land, 780);
 
     ParticleSystem& petals = land.Particles("petal", {70, 110}, {220, 170});
     petals.rate = 2.5f;

@@ -59,11 +59,12 @@ void AddBackdrops(Entity& root, const ChapterPalette& palette, float horizon) {
 
 void AddTransition(Entity& root) {
     auto& transition = root.Add<LandscapeComposerTransition>();
-    transition.transitionDuration = 0.9f;
-    transition.transitionMaxDelay = 0.06f;
+    transition.transitionDuration = 1;
+    // No layer starts late: a hill ends just behind the next one, and the sky would show between them.
+    transition.transitionMaxDelay = 0;
     transition.alphaFadeDelay = 0;
-    transition.transitionInterpolationIn = Ease::OutCubic;
-    transition.transitionInterpolationOut = Ease::OutCubic;
+    transition.transitionInterpolationIn = Ease::InOutCubic;
+    transition.transitionInterpolationOut = Ease::InOutCubic;
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ void LandscapeBuilder::Grass(Color color, float scale, float fromX, float toX) {
 
 Prop LandscapeBuilder::TreeWithSwing(float x, float scale, float swingSide, float swingDegrees) {
     constexpr Vec2 kSwingBranch{62, 92};
-    const Prop tree = OnHill("tree", x, scale, -1);
+    const Prop tree = BehindHill("tree", x, scale, -1);
     Attach(tree, "swing", kSwingBranch * Vec2(swingSide, 1)).Swaying(swingDegrees, 3.4f);
     return tree;
 }

@@ -1,0 +1,156 @@
+#include <set>
+
+#include "host/input/input.h"
+#include "host/input/screen.h"
+#include "host/scene/templates.h"
+#include "scenery/ambient/butterflies.h"
+#include "scenery/ambient/faces.h"
+#include "scenery/ambient/falling_leaves.h"
+#include "scenery/ambient/flower_loosing_petals.h"
+#include "scenery/ambient/followers.h"
+#include "scenery/ambient/water.h"
+#include "scenery/landscape/landscape_composer.h"
+#include "scenery/landscape/parallax_camera.h"
+#include "session/game_session.h"
+#include "support/host_test.h"
+#include "templates/landscapes/landscape_templates.h"
+
+namespace marivole {
+namespace {
+
+class AmbientTest : public HostTest {
+protected:
+    AmbientTest() {
+        RegisterLandscapeTemplates();
+        GameSession::gameState = GameSession::GameState::Playing;
+    }
+
+    static Entity& Landscape(std::string name) { return *Templates::Instantiate("Landscapes/" + name); }
+};
+
+TEST_F(AmbientTest, LeavesLandOnlyLowDownAndAreUsedAgain) {
+    Entity& denial = Landscape("Denial");
+    RunFrames();
+    auto& leaf = *denial.FindBelow<FallingLeaves>()->renderers.front()->entity().Get<FallingLeaf>();
+    for (int fall = 0; fall < 2; ++fall) {
+        ASSERT_TRUE(RunUntil([&] { return leaf.running() && !leaf.endStage; }));
+        leaf.lifeTime = 0;
+        ASSERT_TRUE(RunUntil([&] { return leaf.endStage; }));
+        EXPECT_LE(leaf.camera->WorldToViewport(leaf.entity().position()).y, 0.55f);
+        const auto& ripple = *leaf.entity().FindBelow<ParticleSystem>();
+        EXPECT_EQ(ripple.particleCount(), 1);
+        EXPECT_EQ(ripple.tint().a, 1);
+        RunSeconds(2.2f);
+        EXPECT_LT(leaf.entity().Get<SpriteRenderer>()->color.a, 0.5f);
+    }
+}
+
+TEST_F(AmbientTest, AFlowerShedsItsPetalsShrinksAndBloomsAgain) {
+    auto& flower = *Landscape("Acceptance").FindBelow<FlowerLoosingPetals>();
+    RunFrames();
+    flower.entity().parent()->parent()->setLocalPosition(kUp * 100.0f);
+    ASSERT_TRUE(RunUntil([&] { return flower.effect->particleCount() > 0; }, 7));
+    EXPECT_TRUE(Near(flower.effect->entity().position(), flower.entity().position(), 1));
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Near(flower.entity().localScale(), Vec3(0.4f)));
+    EXPECT_GT(FlowerLoosingPetals::numFlowersUnbloomed, 0);
+    EXPECT_TRUE(RunUntil([&] { return flower.entity().localScale() == Vec3(1); }, 11));
+}
+
+TEST_F(AmbientTest, ButterfliesComeAndGoThreeAtATime) {
+    auto& swarm = *Landscape("Acceptance").FindBelow<Butterflies>();
+    RunSeconds(2.2f);
+    ASSERT_EQ(swarm.butterflies.size(), 3);
+    const Ref<Entity> first = swarm.butterflies.front();
+    RunSeconds(20);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(swarm.numButterflies, 3);
+}
+
+TEST_F(AmbientTest, AGlintIsBrightestHalfwayAlongItsDrift) {
+    Entity& glint = Entity::Create("Glint");
+    const auto& sprite = glint.Add<SpriteRenderer>();
+    auto& drift = glint.Add<WaterBigHighlights>();
+    drift.variance = 0;
+    drift.range = 10;
+    ASSERT_TRUE(RunUntil([&] { return glint.localPosition().x == 10; }));
+    EXPECT_EQ(sprite.color.a, 0);
+    RunSeconds(0.6f + 6);
+    EXPECT_NEAR(glint.localPosition().x, 5, 0.05f);
+    EXPECT_NEAR(sprite.color.a, 1, 0.02f);
+}
+
+TEST_F(AmbientTest, TheLakeMirrorsLiveOnlyOnTallScreens) {
+    for (const int height : {1332, 1333}) {
+        Screen::height = height;
+        auto& mirror = *Landscape("Bargaining").FindBelow<WaterReflections>();
+        RunFrames(2);
+        EXPECT_EQ(mirror.reflectionsQuad->running(), height == 1333);
+        EXPECT_EQ(mirror.camera->running(), height == 1333);
+    }
+}
+
+TEST_F(AmbientTest, RainFallsHarderLevelByLevel) {
+    GameSession::chapters = {Chapter(0, 25, 0)};
+    const auto dropsIn = [](int level) {
+        GameSession::currentPlaying = level;
+        const auto& rain = *Landscape("Depression").FindBelow<ParticleSystem>();
+        RunSeconds(1);
+        return rain.particleCount();
+    };
+    const int halfway = dropsIn(12);
+    EXPECT_LT(dropsIn(0), halfway / 2);
+    EXPECT_GT(dropsIn(24), halfway * 4 / 3);
+}
+
+TEST_F(AmbientTest, AHeldTiltStopsAtTheLimits) {
+    auto& composer = Entity::Create("Bare landscape").Add<LandscapeComposer>();
+    auto& leader = Entity::Create("Leader").Add<ParallaxTranslate>();
+    leader.translateSpeed = Vec3(1);
+    auto& echo = Entity::Create("Echo").Add<ParallaxTranslate>();
+    echo.copyFrom = &leader;
+    echo.modulateFactor = 0.5f;
+    Entity& follower = Entity::Create("Follower");
+    follower.setLocalPosition(kForward);
+    follower.Add<FollowLocalSpace>().who = &leader.entity();
+    Input::acceleration = {3, -3, 0};
+    RunSeconds(4);
+
+    EXPECT_EQ(composer.mainCamera->orthographicSize, 0.5625f);
+    EXPECT_TRUE(Near(ToEuler(composer.mainCamera->entity().rotation()), {5, 5, 0}));
+    EXPECT_TRUE(Near(composer.mainCamera->WorldToViewport({0, 0, 10}), {0.5f, 0.5f, 10}));
+    EXPECT_TRUE(Near(echo.entity().position(), {0.5f, -0.5f, 0}));
+    EXPECT_TRUE(Near(follower.position(), {1, -1, 1}));
+}
+
+TEST_F(AmbientTest, EyesWanderOnlyWhileTheCharacterStandsStill) {
+    Entity& character = Entity::Create("Character");
+    Entity& eyes = character.AddChild("Eyes");
+    auto& behaviour = eyes.Add<EyesBehaviour>();
+    behaviour.eyesBlink = &eyes.AddChild("Closed");
+    const auto wandering = [&] { return behaviour.eyesBlink->active() || !Same(eyes.localPosition(), Vec3(0)); };
+    for (int step = 0; step < 5; ++step) {
+        RunFrames();
+        EXPECT_FALSE(RunUntil(wandering, 3));
+        character.setPosition(character.position() + kRight * 1.5f);
+    }
+    EXPECT_TRUE(RunUntil(wandering, 6));
+    EXPECT_TRUE(RunUntil([&] { return !wandering(); }, 4));
+}
+
+TEST_F(AmbientTest, AnIdleFaceUsesEveryTriggerAndAStepCallsItBack) {
+    Entity& face = Entity::Create("Face");
+    auto& animator = face.Add<Animator>();
+    StateMachine machine;
+    for (const char* state : {"Idle", "Blink", "LookLeft", "LookRight"}) machine.Triggered(state, AnimationClip());
+    animator.SetMachine(machine);
+    face.Add<FaceBehaviour>();
+    std::set<std::string_view> seen;
+    EXPECT_TRUE(RunUntil([&] { return seen.insert(animator.state()), seen.size() == 4; }, 90));
+    face.setPosition(kRight * 2.0f);
+    RunFrames(2);
+    EXPECT_EQ(animator.state(), "Idle");
+}
+
+}  // namespace
+}  // namespace marivole
