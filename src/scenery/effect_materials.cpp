@@ -39,6 +39,10 @@ MaterialPtr EffectMaterials::Fading() {
     return WithFloat("alpha_fade", "_AlphaFade", 0);
 }
 
+MaterialPtr EffectMaterials::Backed() {
+    return Material::Create("backed");
+}
+
 MaterialPtr EffectMaterials::Falling() {
     MaterialPtr material = WithFloat("falling_triangles", "_AnimationTime", 0);
     material->SetVector("_FallingDirection", Vec4(kDown, 0));

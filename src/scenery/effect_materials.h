@@ -16,6 +16,8 @@ struct EffectMaterials {
     static MaterialPtr Desaturating();
     /// For meshes of a landscape: "_AlphaFade" (1 hides).
     static MaterialPtr Fading();
+    /// For a raw image of a landscape: the image's colour lies behind the picture instead of tinting it.
+    static MaterialPtr Backed();
     /// For `FallingTriangles`: "_FallingDirection" and "_AnimationTime".
     static MaterialPtr Falling();
     /// For `ExtrudedSprite`: "_ExtrusionDir" and "_Extrusion".

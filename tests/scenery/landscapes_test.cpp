@@ -40,11 +40,12 @@ protected:
         RegisterLandscapeTemplates();
     }
 
-    static Entity& Show(int chapter) { return Entity::Instantiate(*ChapterThemes::GetChapterInGameBackground(chapter)); }
+    static Entity& Show(int chapter) {
+        return Entity::Instantiate(*ChapterThemes::GetChapterInGameBackground(chapter));
+    }
 
     /// As the level screen shows it.
-    static Entity& ShowStill(int chapter) {
-        Entity& landscape = Show(chapter);
+    static Entity& Stilled(Entity& landscape) {
         for (auto* particles : landscape.FindAllBelow<ParticleSystem>()) particles->entity().setActive(false);
         return landscape;
     }
@@ -86,7 +87,7 @@ TEST_F(LandscapesTest, TheyStandStillOutsidePlayAndLiveTheSameWayForTheSameSeed)
         const auto shotAfter = [chapter](GameSession::GameState state, float seconds) {
             Relaunch(270, 480, state);
             Random::Seed(7);
-            state == GameSession::GameState::Playing ? Show(chapter) : ShowStill(chapter);
+            state == GameSession::GameState::Playing ? Show(chapter) : Stilled(Show(chapter));
             RunSeconds(seconds);
             return Shoot().bytes;
         };
@@ -101,14 +102,14 @@ TEST_F(LandscapesTest, TheyStandStillOutsidePlayAndLiveTheSameWayForTheSameSeed)
 TEST_F(LandscapesTest, SwapsGlideFromPictureToPictureAndLeaveNothingBehind) {
     Relaunch(135, 240, GameSession::GameState::Default);
     Input::acceleration = {1, -1, 0};
-    Entity* landscape = &ShowStill(0);
+    Entity* landscape = &Stilled(Show(0));
     RunSeconds(3);
     const Pixels first = Shoot();
     const size_t objects = Object::count();
 
     Pixels previous = first;
     for (int chapter = 0; chapter < kChapters; ++chapter) {
-        landscape = &Swap(*landscape, chapter % 2 == 0 ? kUp : kDown);
+        landscape = &Stilled(Swap(*landscape, chapter % 2 == 0 ? kUp : kDown));
         for (int frame = 0; frame < 64; ++frame) {
             Pixels shot = Shoot();
             const bool atAnEnd = frame < 3 || frame > 57;

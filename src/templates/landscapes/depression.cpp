@@ -25,11 +25,12 @@ void AddFarHills(LandscapeBuilder& land) {
                .bottom = kHaze,
                .rim = Color::Hex(0xB5BDD5)});
     land.Hill({.crest = {{0, 246}, {90, 251}, {220, 276}, {380, 283}, {540, 266}},
-               .foot = 338,
+               .foot = 348,
                .top = ridge,
                .bottom = Lerp(ridge, kHaze, 0.75f),
                .rim = kHaze});
-    for (const auto& [x, scale] : {std::pair{6.0f, 0.3f}, {22, 0.2f}, {40, 0.26f}, {150, 0.22f}, {166, 0.31f}, {186, 0.25f}, {204, 0.18f}}) {
+    for (const auto& [x, scale] :
+         {std::pair{6.0f, 0.3f}, {22, 0.2f}, {40, 0.26f}, {150, 0.22f}, {166, 0.31f}, {186, 0.25f}, {204, 0.18f}}) {
         land.BehindHill("fir", x, scale).Tinted(ridge);
     }
     land.OnHill("house", 94, 1, 1);
@@ -59,7 +60,8 @@ void AddSlopes(LandscapeBuilder& land) {
     for (const auto& [x, scale] : {std::pair{8.0f, 0.74f}, {36, 0.5f}, {532, 0.79f}, {504, 0.47f}}) {
         land.OnHill("fir", x, scale).Tinted(Lerp(kHills[2], kHills[3], 0.2f));
     }
-    land.Strew({"tuft", {0, 510}, {540, 630}, 14, {12, 18}, Gradient::Through({Lerp(kHills[2], kHills[1], 0.6f), kHills[2]})});
+    land.Strew(
+        {"tuft", {0, 510}, {540, 630}, 14, {12, 18}, Gradient::Through({Lerp(kHills[2], kHills[1], 0.6f), kHills[2]})});
 
     land.Layer("Near slope", -70);
     land.Hill({.crest = {{0, 650}, {120, 660}, {300, 690}, {450, 670}, {540, 634}},
@@ -71,7 +73,8 @@ void AddSlopes(LandscapeBuilder& land) {
                .shadow = 0.12f});
     land.OnHill("fir", 12).Tinted(kHills[3]);
     land.OnHill("fir", 530, 1.07f).Tinted(kHills[3]);
-    land.Strew({"tuft", {0, 710}, {540, 840}, 16, {16, 24}, Gradient::Through({Lerp(kHills[3], kHills[2], 0.7f), kHills[3]})});
+    land.Strew(
+        {"tuft", {0, 710}, {540, 840}, 16, {16, 24}, Gradient::Through({Lerp(kHills[3], kHills[2], 0.7f), kHills[3]})});
     land.Place("puddle", {190, 836}, 0.9f);
     land.Place("puddle", {366, 806}, 0.6f).Mirrored();
 }

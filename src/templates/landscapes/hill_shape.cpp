@@ -6,7 +6,7 @@
 namespace marivole {
 namespace {
 
-constexpr int kSlices = 72;
+constexpr int kSlices = 52;
 constexpr float kNoHem = 0.001f;
 
 MaterialPtr HillMaterial(const HillShape& shape, float height) {

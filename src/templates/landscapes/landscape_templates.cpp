@@ -33,6 +33,7 @@ void BuildChapterThemes(Entity& root) {
     for (const ChapterLook& look : kChapters) {
         ChapterThemes::ChapterTheme& theme = table.themes.emplace_back();
         theme.ingameBackground = Templates::Find(look.landscape);
+        // An image that takes this colour and shows the landscape needs `EffectMaterials::Backed`.
         theme.backgroundColor = look.palette.hills[3];
         theme.groundTint1 = look.palette.ground[0];
         theme.groundTint2 = look.palette.ground[1];
@@ -85,7 +86,8 @@ void BuildFallbackBackground(Entity& root) {
 
     Entity& sky = scene.AddChild("Sky");
     sky.setLocalPosition(kUp * (kTop / 2));
-    MakeGradientPlane(sky, Gradient::Through({palette.haze(), palette.haze(), palette.sky[1], palette.sky[0]}), nullptr, 0)
+    MakeGradientPlane(sky, Gradient::Through({palette.haze(), palette.haze(), palette.sky[1], palette.sky[0]}), nullptr,
+                      0)
         .size = {kWidth, kTop, 0};
     for (int row = 1; row <= 3; ++row) {
         Entity& entity = scene.AddChild("Hill");

@@ -1,0 +1,86 @@
+#include <ctime>
+
+#include <benchmark/benchmark.h>
+
+#include "host/engine.h"
+#include "host/graphics/camera.h"
+#include "host/graphics/render_backend.h"
+#include "host/graphics/renderer.h"
+#include "host/input/screen.h"
+#include "platform/offscreen_graphics.h"
+#include "session/chapter_themes.h"
+#include "session/game_session.h"
+#include "templates/landscapes/landscape_templates.h"
+
+namespace marivole {
+namespace {
+
+// A software renderer that can blend this many textured screens in a frame keeps up 60 frames a second.
+constexpr int kBudgetInScreens = 14;
+constexpr int kFramesMeasured = 60;
+constexpr int kFramesToSettle = 300;
+
+/// Processor time of all threads, which a busy machine disturbs less than the time on the wall.
+double SecondsPerFrame() {
+    const auto draw = [] {
+        Engine::Step(Engine::Picture::Draw);
+        benchmark::DoNotOptimize(RenderBackend::current().ReadPixels(nullptr));
+    };
+    draw();
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < kFramesMeasured; ++i) draw();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kFramesMeasured;
+}
+
+double SecondsForScreensOfTexture(int count) {
+    Engine::Reset();
+    auto& camera = Entity::Create("Camera").Add<Camera>();
+    camera.orthographicSize = Screen::size().y / 2;
+    camera.nearPlane = -1;
+    const MaterialPtr material = Material::Create();
+    const std::vector<std::uint8_t> translucent(Screen::width * Screen::height * Pixels::kChannels, 128);
+    material->setMainTexture(Texture::Create(Screen::width, Screen::height, translucent));
+    for (int i = 0; i < count; ++i) {
+        auto& quad = Entity::Create("Quad").Add<MeshRenderer>();
+        quad.mesh = Mesh::Quad(Screen::size());
+        quad.setSharedMaterial(material);
+    }
+    const double seconds = SecondsPerFrame();
+    Engine::Reset();
+    return seconds;
+}
+
+/// Reports what the scene's frames cost in full screens of blended texture, against a yardstick from the same run.
+class Yardstick {
+public:
+    void Measure(benchmark::State& state) const {
+        for (int i = 0; i < kFramesToSettle; ++i) Engine::Step(Engine::Picture::Skip);
+        double seconds = 0;
+        for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(seconds = SecondsPerFrame() - _empty);
+        state.counters["screens"] = seconds / _oneScreen;
+        state.counters["draw calls"] = RenderBackend::current().drawCalls();
+    }
+
+private:
+    OffscreenGraphics _graphics;
+    double _empty = SecondsForScreensOfTexture(0);
+    double _oneScreen = (SecondsForScreensOfTexture(kBudgetInScreens) - _empty) / kBudgetInScreens;
+};
+
+void FrameOfALivingLandscape(benchmark::State& state) {
+    const Yardstick yardstick;
+    RegisterLandscapeTemplates();
+    GameSession::gameState = GameSession::GameState::Playing;
+    Entity::Instantiate(*ChapterThemes::GetChapterInGameBackground(static_cast<int>(state.range()) - 1));
+    yardstick.Measure(state);
+    Engine::Reset();
+}
+BENCHMARK(FrameOfALivingLandscape)
+    ->ArgName("chapter")
+    ->DenseRange(1, 5)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace marivole
