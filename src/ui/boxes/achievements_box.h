@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "session/session_screen.h"
+#include "ui/boxes/notice_boxes.h"
+
+namespace marivole {
+
+/// Lists the achievements on a device that has no screen of its own for them.
+class AchievementsBox : public NoticeBox {
+public:
+    /// Copied beside itself for each achievement, and active when that is unlocked. It has a text below it.
+    Ref<Widget> lineTemplate;
+
+    static AchievementsBox& Show(const std::vector<SessionScreen::AchievementLine>& lines);
+};
+
+}  // namespace marivole

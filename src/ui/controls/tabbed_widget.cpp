@@ -1,0 +1,101 @@
+#include "ui/controls/tabbed_widget.h"
+
+#include <utility>
+
+#include "ui/text/localized_text.h"
+#include "ui/widgets/button.h"
+
+namespace marivole {
+namespace {
+
+void Dress(Button& button, const TabbedWidget::TabInfo& tab) {
+    if (button.icon) {
+        button.icon->sprite = tab.icon;
+        button.icon->entity().setActive(tab.icon != nullptr);
+    }
+    if (tab.caption.empty()) button.iconAlign = Button::Alignment::Center;
+    if (!button.caption) return;
+    button.caption->entity().setActive(!tab.caption.empty());
+    button.caption->entity().GetOrAdd<LocalizedText>().text = tab.caption;
+}
+
+}  // namespace
+
+void TabbedWidget::TabInfo::AddContents(Entity& newContents) {
+    if (Entity* holder = contents ? contents->parent() : nullptr) {
+        Widget::DeleteAllChildren(*holder, &newContents);
+        newContents.SetParent(holder, Keep::Local);
+    }
+    contents = &newContents;
+}
+
+void TabbedWidget::OnStart() {
+    Widget::OnStart();
+    tabButtonTemplate = entity().Find("TabButtonTemplate");
+    tabButtonTemplate->setActive(false);
+    tabButtons = &UiRect::Of(*entity().Find("TabButtons"));
+    clientArea = &UiRect::Of(*entity().Find("ClientArea"));
+    clientArea->setOffsetMax({0, -tabButtons->height()});
+}
+
+void TabbedWidget::OnUpdate() {
+    Widget::OnUpdate();
+    if (!tabsCreated && !tabsInformation.empty()) CreateTabs();
+}
+
+void TabbedWidget::AddTab(std::string caption, const Sprite* icon, Entity* contents) {
+    tabsInformation.push_back({icon, std::move(caption), contents});
+    if (started()) CreateTabs();
+}
+
+void TabbedWidget::CreateTabs() {
+    tabsCreated = true;
+    tabButtons->entity().DestroyChildren();
+    for (int index = 0; index < tabCount(); ++index) {
+        CreateButton(index);
+        AdoptPanel(index);
+    }
+    currentActiveTab = -1;
+    ActivateTab(0);
+}
+
+void TabbedWidget::CreateButton(int index) {
+    const TabInfo& tab = tabsInformation[index];
+    Entity& tabButton = Entity::Instantiate(*tabButtonTemplate, &tabButtons->entity());
+    tabButton.name = tab.caption + " tab button";
+    tabButton.setActive(true);
+    tabButton.setLocalScale(1);
+    if (Entity* border = tabButton.Find("RightBorder")) border->setActive(index < tabCount() - 1);
+
+    const float buttonWidth = std::min(maxTabButtonWidth, width() / static_cast<float>(tabCount()));
+    const Vec2 position(buttonWidth * static_cast<float>(index), 0);
+    UiRect::Of(tabButton).Place({Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kBottomLeft, position, {buttonWidth, 0}});
+
+    for (Button* look : tabButton.FindAllBelow<Button>(Search::Everything)) Dress(*look, tab);
+    ButtonOfTab(index).setActive(false);
+    ButtonOfTab(index).OnClick.Subscribe(this, &TabbedWidget::OnTabButtonClick);
+}
+
+void TabbedWidget::AdoptPanel(int index) {
+    Ref<Entity>& panel = tabsInformation[index].contents;
+    if (!panel) panel = &clientArea->entity().AddChild("DummyContents #" + std::to_string(index));
+    panel->SetParent(&clientArea->entity(), Keep::Local);
+    panel->setLocalScale(1);
+    UiRect::Of(*panel).Place(Placement::Stretch());
+}
+
+void TabbedWidget::ActivateTab(int index) {
+    index = std::min(index, tabCount() - 1);
+    if (!tabsCreated || index < 0 || index == currentActiveTab) return;
+    for (int tab = 0; tab < tabCount(); ++tab) {
+        ButtonOfTab(tab).setActive(tab == index);
+        const Entity* panel = tabsInformation[tab].contents;
+        if (Widget* widget = panel ? panel->Get<Widget>() : nullptr) widget->setActive(tab == index);
+    }
+    OnTabSwitch(std::exchange(currentActiveTab, index), index);
+    if (Entity* panel = tabsInformation[index].contents) panel->MakeLastSibling();
+}
+
+void TabbedWidget::OnTabButtonClick(Widget& sender, Vec2 /*pos*/) { ActivateTab(sender.entity().siblingIndex()); }
+
+}  // namespace marivole

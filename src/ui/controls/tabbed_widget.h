@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/graphics/sprite.h"
+#include "ui/widgets/widget.h"
+
+namespace marivole {
+
+/// A row of tab buttons over the panels that they switch. Its children are "TabButtonTemplate", "TabButtons" and
+/// "ClientArea".
+///
+/// Only the chosen tab's button and panel are `active`. An inactive widget takes no input, so the button template needs
+/// a widget below it, whose clicks it is handed.
+class TabbedWidget : public Widget {
+public:
+    struct TabInfo {
+        const Sprite* icon = nullptr;
+        /// A locale key; without one the icon stands alone.
+        std::string caption;
+        Ref<Entity> contents;
+
+        /// Replaces the contents and everything beside them.
+        void AddContents(Entity& newContents);
+    };
+
+    std::vector<TabInfo> tabsInformation;
+    float maxTabButtonWidth = 150;
+    /// The previous tab, or -1, and the new one.
+    Event<int, int> OnTabSwitch;
+
+    void AddTab(std::string caption, const Sprite* icon, Entity* contents);
+    /// An index past the last tab means the last.
+    void ActivateTab(int index);
+    int activeTab() const { return currentActiveTab; }
+    void OnTabButtonClick(Widget& sender, Vec2 pos);
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    int tabCount() const { return static_cast<int>(tabsInformation.size()); }
+    Widget& ButtonOfTab(int index) const { return *tabButtons->entity().children()[index]->Get<Widget>(); }
+    void CreateTabs();
+    void CreateButton(int index);
+    void AdoptPanel(int index);
+
+    Ref<Entity> tabButtonTemplate;
+    Ref<UiRect> tabButtons;
+    Ref<UiRect> clientArea;
+    int currentActiveTab = 0;
+    bool tabsCreated = false;
+};
+
+}  // namespace marivole

@@ -1,0 +1,98 @@
+#include <ranges>
+#include <utility>
+
+#include "ui/effects/blur.h"
+#include "ui/effects/close_effects.h"
+#include "ui/effects/show_effects.h"
+#include "ui/theme/theme.h"
+#include "ui/windows/desktop.h"
+
+namespace marivole {
+namespace {
+
+/// The dimmer outstays the last box by this many frames, so that it does not flicker between two boxes.
+constexpr int kDimmerGraceTicks = 5;
+
+}  // namespace
+
+void Desktop::ShowWindowModal(WindowA& window) {
+    if (!modalsBackground) ShowDimmerFor(window);
+    window.entity().SetParent(rootModals, Keep::Local);
+    window.BringToFront();
+    window.setVisible(true);
+    window.isModal = true;
+
+    // A window that is kept after closing may come here again, and must still be counted out only once.
+    window.OnWindowStartClosing.Unsubscribe(this);
+    window.OnWindowStartClosing.Subscribe(this, [this, &window] { OnModalStartClosing(window); });
+    window.OnWindowClosed.Subscribe(this, [this] { ShowOverlays(true); });
+
+    windowWait = 0;
+    ++modalsShown;
+    closeModalBackgroundTicks = -1;
+    ShowOverlays(false);
+}
+
+void Desktop::ShowDimmerFor(const WindowA& window) {
+    modalsBackground = theme ? CreateWindow(theme->modalsTransparentBlack) : nullptr;
+    if (!modalsBackground) return;
+    ShowWindowModal(*modalsBackground);
+    modalsBackground->OnTouchUp.Subscribe(this, [this] { OnDimmerTouched(); });
+    if (ShowEffect* effect = ShowEffect::EnabledOn(modalsBackground->entity())) {
+        effect->Sync(window.entity().Get<ShowEffect>());
+    }
+}
+
+void Desktop::OnModalStartClosing(WindowA& window) {
+    ForgetMinimized(window);
+    if (!window.isModal) return;
+    --modalsShown;
+    if (!modalsBackground || &window == modalsBackground || modalsShown > 1) return;
+    closeModalBackgroundTicks = kDimmerGraceTicks;
+    if (auto* effect = modalsBackground->entity().Get<CloseEffect>()) effect->Sync(window.entity().Get<CloseEffect>());
+}
+
+void Desktop::OnDimmerTouched() const {
+    WindowA* window = topmostModalWindow();
+    if (window && !window->userCloseEvent) window->Close(0);
+}
+
+void Desktop::CountDownDimmer() {
+    if (closeModalBackgroundTicks <= 0 || --closeModalBackgroundTicks > 0) return;
+    if (modalsBackground) modalsBackground->Close(0);
+    modalsBackground = nullptr;
+}
+
+void Desktop::CloseAllModals() {
+    for (WindowA* window : modalWindows()) {
+        if (!window->IsClosing()) window->Close(0);
+    }
+    modalsBackground = nullptr;
+}
+
+WindowA* Desktop::topmostModalWindow() const {
+    for (const Entity* child : rootModals->children() | std::views::reverse) {
+        WindowA* window = child->Get<WindowA>();
+        if (window && !window->IsClosing()) return window;
+    }
+    return nullptr;
+}
+
+void Desktop::HideWindowsBeneath(const WindowA& window) {
+    if (!window.isModal) return;
+    for (WindowA* modal : modalWindows()) {
+        if (modal == &window) return;
+        modal->setVisible(false);
+    }
+}
+
+void Desktop::RefreshModalsBackground() {
+    auto* backdrop = modalsBackground ? modalsBackground->entity().FindBelow<BlurredBackground>() : nullptr;
+    if (backdrop) backdrop->Refresh();
+}
+
+void Desktop::ShowOverlays(bool show) {
+    if (overlays) overlays->entity().setActive(show);
+}
+
+}  // namespace marivole
