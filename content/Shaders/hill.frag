@@ -9,7 +9,7 @@ uniform float _Furrows;
 uniform float _Hem;    // The share of the height, at the foot, that fades out.
 uniform float _Pixel;  // The size of a pixel in the world.
 
-in float vFurrow;
+in float vFurrowsPerUnit;
 
 const vec3 kShadowColor = vec3(0.08, 0.05, 0.13);
 const float kRimWidth = 1.8;
@@ -18,7 +18,8 @@ vec4 Shade() {
     float depth = vUv2.y - _Headroom;
     float inside = clamp(depth / _Pixel + 0.5, 0.0, 1.0);
     float rim = clamp((kRimWidth - depth) / _Pixel + 0.5, 0.0, 1.0);
-    float furrow = max(1.0 - abs(fract(vFurrow + 0.5) - 0.5) * 17.0, 0.0) * step(vFurrow, _Furrows + 0.5);
+    float row = depth * vFurrowsPerUnit + 0.5;
+    float furrow = max(1.0 - abs(fract(row) - 0.5) * 17.0, 0.0) * step(row, _Furrows + 1.0);
     vec4 paper = vec4(mix(vColor.rgb, _RimColor.rgb * vColor.a, max(0.24 * rim, 0.12 * furrow)), vColor.a);
 
     float nearEdge = vUv2.y / _Headroom;
