@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "rules/bots/bot_patrol.h"
+#include "rules/ghosts_simulation.h"
+#include "rules/path_finding.h"
+#include "session/game_events.h"
+#include "support/host_test.h"
+#include "support/played_level.h"
+
+namespace marivole {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+
+class CharactersTest : public HostTest {
+protected:
+    /// The different values that `read` gives, one after the other, over some seconds.
+    template <class Read>
+    static auto Watch(float seconds, Read read) {
+        std::vector<decltype(read())> seen;
+        RunUntil(
+            [&] {
+                if (seen.empty() || seen.back() != read()) seen.push_back(read());
+                return false;
+            },
+            seconds);
+        return seen;
+    }
+    static std::vector<std::string> AnimationsOf(const Player& player, float seconds) {
+        return Watch(seconds, [&player] { return player.currentAnimationName(); });
+    }
+};
+
+TEST_F(CharactersTest, APushRunsThroughItsAnimationsAndEndsInATear) {
+    const PlayedLevel level("board:\n  . X B");
+    level.Queue("L");
+    EXPECT_THAT(AnimationsOf(level.player(), 1.8f),
+                ElementsAre("01.idle fix right", "14a.push left in", "14b.pushing left", "14c.push left ex",
+                            "18.idle tearing right"));
+}
+
+TEST_F(CharactersTest, NeighboursHoldHandsAndTheCatSitsDownAndMeows) {
+    const PlayedLevel level("board:\n  . B G\n  . . C");
+    level.Play("L");
+    ASSERT_TRUE(RunUntil([&] { return level.player(2).currentAnimationName() == "walk_left_to_sit"; }, 1));
+    for (const auto& [child, side] : {std::pair(0U, " hold hands right"), std::pair(1U, " hold hands left")}) {
+        EXPECT_THAT(AnimationsOf(level.player(child), 10), ::testing::Contains(EndsWith(side)));
+    }
+    bool meowed = false;
+    GameEvents::OnGameEventTriggered.Subscribe(
+        &level.game(), [&meowed](const auto& event) { meowed |= event.type == GameEvents::EventType::CatMeaow; });
+    EXPECT_TRUE(RunUntil([&] { return meowed; }, 60));
+    EXPECT_FALSE(Logged("no animation"));
+}
+
+TEST_F(CharactersTest, TheFigureRidesAlongOnARaft) {
+    const PlayedLevel level("board:\n  ~RB ~ ~ .\nR: facing=right range=2 duration=1");
+    RunSeconds(1.9f);
+    EXPECT_EQ(CellOf(level.player()), CellAt(2, 0));
+    EXPECT_TRUE(Near(level.player().avatar()->position(), level.player().position()));
+}
+
+TEST_F(CharactersTest, APatrolWalksItsPathByItsKind) {
+    using enum BotPatrol::PatrolType;
+    const std::pair<BotPatrol::PatrolType, std::vector<int>> cases[] = {
+        {BackAndForth, {0, 1, 2, 1, 0, 1}}, {Loop, {0, 1, 2, 1, 0, 1}}, {OneTime, {0, 1, 2}}};
+    for (const auto& [type, columns] : cases) {
+        const PlayedLevel level("board:\n  P . . . . B\nwaypoints: points=\"0,0 1,0 2,0\"");
+        const Player& bot = level.player(1);
+        bot.entity().Get<BotPatrol>()->type = type;
+        EXPECT_EQ(Watch(4.5f, [&bot] { return CellOf(bot).first; }), columns);
+    }
+}
+
+TEST_F(CharactersTest, APatrolShiesAwayAndItsDeathLosesNothing) {
+    const PlayedLevel level("board:\n  . P B\nwaypoints: points=\"1,0 2,0\"");
+    const Player& bot = level.player(1);
+    RunSeconds(1.5f);
+    EXPECT_EQ(CellOf(bot), CellAt(0, 0));
+
+    level.Play("LL");
+    EXPECT_TRUE(bot.isDead());
+    EXPECT_FALSE(level.game().ended());
+}
+
+TEST_F(CharactersTest, APathTooShortToWalkIsIgnored) {
+    const PlayedLevel level("board:\n  P . . B\nwaypoints: points=\"0,0\"");
+    RunSeconds(3);
+    EXPECT_EQ(CellOf(level.player(1)), CellAt(0, 0));
+}
+
+TEST_F(CharactersTest, GhostsWalkTheSolutionInALoopAndOnlyThoseThereAre) {
+    const PlayedLevel level("board:\n  B . . #\nsolution: RRR");
+    level.game().mustPlayGhostSimulation = true;
+    RunFrames();
+    const std::vector<Ref<Entity>>& ghosts = level.game().ghostsSimulation->ghosts();
+    EXPECT_THAT(Watch(4.5f, [&] { return CellIndex(ghosts[0]->position().x); }), ElementsAre(0, 1, 2, 0));
+    EXPECT_FALSE(ghosts[1]->active());
+    EXPECT_EQ(CellOf(level.player()), CellAt(0, 0));
+}
+
+TEST_F(CharactersTest, BothSearchesFindAWayOrNone) {
+    const PlayedLevel level("board:\n  . . . ~ .\n  B ~ . ~ .");
+    const auto cell = [&level](float x) -> Block& { return *level.game().blocks.GroundAt({x, 0, 5}); };
+
+    const auto path = PathFindSimple::Find(cell(5), cell(25));
+    ASSERT_TRUE(path);
+    std::vector<CellAt> cells;
+    for (const Block* step : *path) cells.push_back(CellOf(*step));
+    EXPECT_THAT(cells, ElementsAre(CellAt(2, 0), CellAt(2, 1), CellAt(1, 1), CellAt(0, 1), CellAt(0, 0)));
+    EXPECT_EQ(PathFindSimple::Find(cell(5), cell(5))->size(), 1U);
+    EXPECT_FALSE(PathFindSimple::Find(cell(5), cell(45)));
+
+    const auto corners = PathFindSimpleCorners::Find(cell(5), cell(25));
+    ASSERT_TRUE(corners);
+    EXPECT_EQ(corners->size(), 4U);
+    EXPECT_EQ(corners->front(), BlockCorner::getCenter(cell(25)));
+    const PlayedLevel islands("board:\n  B ~ ~ .");
+    EXPECT_FALSE(
+        PathFindSimpleCorners::Find(*islands.game().blocks.ground.front(), *islands.game().blocks.ground.back()));
+}
+
+}  // namespace
+}  // namespace marivole
