@@ -52,8 +52,9 @@ TEST(Driver, GivesRealInputAndClosesTheGameAtTheEnd) {
 
 TEST(Driver, RefusesWhatCannotBeDone) {
     Driver driver({});
-    for (const char* line : {"dance", "wait", "wait -1", "wait nan", "wait 1s", "wait 1e30", "key sideways",
-                             "tap Nothing", "tap 2 0", "pause now", "shot undrawn.png"}) {
+    for (const char* line :
+         {"dance", "wait", "wait -1", "wait nan", "wait 1s", "wait 1e30", "key sideways", "tap Nothing",
+          "window UI/Nothing", "until Nothing", "tap 2 0", "pause now", "shot undrawn.png"}) {
         EXPECT_THROW(driver.Obey(line), DriveError) << line;
     }
 }

@@ -8,6 +8,8 @@
 #include "drive/driver.h"
 #include "host/canvas/canvas.h"
 #include "host/engine.h"
+#include "host/scene/scene.h"
+#include "ui/windows/window.h"
 
 namespace marivole {
 namespace {
@@ -42,6 +44,21 @@ Vec2 CenterOf(const std::string& name) {
 
 void Wait(Driver& driver, Arguments arguments) {
     driver.RunSeconds(Number(arguments[0], kLongestWait));
+}
+
+void Until(Driver& driver, Arguments arguments) {
+    const std::string& name = arguments[0];
+    const auto hasShown = [&name](const WindowA* window) {
+        return (window->entity().name == name || window->className() == name) && window->finishedShowing &&
+               !window->IsClosing();
+    };
+    driver.RunUntil(name, [&] { return std::ranges::any_of(Scene::FindAll<WindowA>(), hasShown); });
+}
+
+void OpenWindow(Driver&, Arguments arguments) {
+    WindowA* window = WindowA::Create(arguments[0]);
+    if (!window) throw DriveError("there is no such window");
+    window->Show();
 }
 
 void PressKey(Driver& driver, Arguments arguments) {
@@ -95,6 +112,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"wait SECONDS", Wait},
+    {"until WINDOW", Until},
+    {"window PATH", OpenWindow},
     {"key up|down|left|right|back|return", PressKey},
     {"tap NAME", TapObject},
     {"tap X Y", TapPoint},
