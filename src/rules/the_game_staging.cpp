@@ -10,6 +10,7 @@
 #include "rules/game_camera.h"
 #include "rules/the_game.h"
 #include "session/game_session.h"
+#include "ui/windows/desktop.h"
 
 namespace marivole {
 namespace {
@@ -102,7 +103,7 @@ void TheGame::SetCameraSize() {
     const Vec3 cells = blocks.GetGroundSize(_currentStage) / GameSession::gridUnit;
     const auto* fit = std::ranges::find_if(kSizeClasses, [cells](Vec2 c) { return cells.x <= c.x && cells.z <= c.y; });
     const float across = (fit == kSizeClasses.end() ? cells.x : fit->x) + kMarginCells;
-    const float aspect = Screen::aspect();
+    const float aspect = Desktop::main() ? Desktop::main()->aspect() : Screen::aspect();
     const float zoom = aspect >= kWideAspect ? kWideScreenZoom : 1;
     gameCamera->orthographicSize = across * GameSession::gridUnit / 2 / aspect * zoom;
 }

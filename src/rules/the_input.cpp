@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/input/input.h"
+#include "ui/widgets/widget.h"
 
 namespace marivole {
 namespace {
@@ -59,6 +60,7 @@ void TheInput::OnUpdate() {
 }
 
 void TheInput::OnSwipe(Vec2 dir) {
+    if (parentWidget && parentWidget != Widget::capture) return;
     if (dir.x != 0) PushMove(dir.x < 0 ? leftVector : rightVector);
     if (dir.y != 0) PushMove(dir.y > 0 ? upVector : downVector);
 }
