@@ -3,10 +3,12 @@
 #include "templates/blocks/block_templates.h"
 #include "templates/characters/character_templates.h"
 #include "templates/landscapes/landscape_templates.h"
+#include "templates/ui/ui_templates.h"
 
 namespace marivole {
 
 void RegisterAllTemplates() {
+    RegisterUiTemplates();
     RegisterBlockTemplates();
     RegisterCharacterTemplates();
     RegisterLandscapeTemplates();
