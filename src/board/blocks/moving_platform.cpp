@@ -96,9 +96,8 @@ void MovingPlatform2::OnUpdate() {
 }
 
 void MovingPlatform2::MeetWhatIsAhead(const TheGame& controller) {
-    const Vec3 travelled = position() - std::exchange(_previousPosition, position());
-    if (travelled == Vec3(0)) return;
-    const Vec3 dir = Normalized(travelled);
+    const Vec3 dir = Normalized(position() - std::exchange(_previousPosition, position()));
+    if (dir == Vec3(0)) return;
     const Block* ahead = board().ItemAt(Stepped(position(), dir));
     if (ahead && (!ahead->navigable || IsBox(ahead))) {
         StopBefore(*ahead, dir);
@@ -139,7 +138,7 @@ void MovingPlatform2::Shove(Player& player, Vec3 dir) {
 }
 
 void MovingPlatform2::AdvanceAlongLeg() {
-    if (_moveTimer >= getRangeDuration()) {
+    if (HasElapsed(_moveTimer, getRangeDuration())) {
         ++_movingStep;
         Move();
     }

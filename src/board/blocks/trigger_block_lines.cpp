@@ -49,6 +49,7 @@ struct Path {
 }  // namespace
 
 void TriggerBlock::KeepLinesUpToDate() {
+    std::erase(targets, nullptr);
     if (std::exchange(_mustGenerateLines, false) || targets.size() != _lines.size() / numLinesInGroup) GenerateLines();
     const auto hasMoved = [](const Block* block) { return block && block->hasMoved(); };
     if (hasMoved(this) || std::ranges::any_of(targets, hasMoved)) UpdateLines();
@@ -61,7 +62,6 @@ void TriggerBlock::DeleteLines() {
 
 void TriggerBlock::GenerateLines() {
     DeleteLines();
-    std::erase(targets, nullptr);
     for (const Block* target : targets) GenerateLineTo(target);
     entity().SetLayerBelow(entity().layer);
 }

@@ -27,9 +27,10 @@ void AutomaticStateChanger::OnUpdate() {
     if (!isCounting()) return;
     const float longest = std::max(onDuration, offDuration);
     if (_onOffTimer < longest) _onOffTimer += Time::delta();
-    if (_block->state == Block::State_On && onDuration >= 0 && _onOffTimer >= onDuration) SwitchTo(Block::State_Off);
-    if (_block->state == Block::State_Off && _onOffTimer >= offDuration) SwitchTo(Block::State_On);
-    _hasRunOut = !loop && _onOffTimer >= longest;
+    if (_block->state == Block::State_On && onDuration >= 0 && HasElapsed(_onOffTimer, onDuration))
+        SwitchTo(Block::State_Off);
+    if (_block->state == Block::State_Off && HasElapsed(_onOffTimer, offDuration)) SwitchTo(Block::State_On);
+    _hasRunOut = !loop && HasElapsed(_onOffTimer, longest);
 }
 
 void AutomaticStateChanger::SwitchTo(Block::BlockState state) {
@@ -68,7 +69,7 @@ void StateChangerOnEnter::APlayerEntered(Player& p) {
 void StateChangerOnEnter::OnUpdate() {
     if (!_aPlayerEntered) return;
     _stateTimer += Time::delta();
-    if (_stateTimer < delay) return;
+    if (!HasElapsed(_stateTimer, delay)) return;
     _aPlayerEntered = false;
     _block->SetState(stateToSet);
 }

@@ -30,6 +30,11 @@ private:
     static inline double _elapsed = 0;
 };
 
+/// Whether a sum of frame times has reached `seconds`. Its rounding errors would otherwise cost a frame now and then.
+constexpr bool HasElapsed(float counted, float seconds) {
+    return counted >= seconds - Time::kStep / 20;
+}
+
 /// One frame of easing: moves `current` toward `target` by `rate` times the frame time of what is left.
 template <class T>
 T EaseToward(const T& current, const T& target, float rate) {

@@ -1,0 +1,162 @@
+#include "board/blocks/door.h"
+#include "board/blocks/ground_block.h"
+#include "board/blocks/movable_box.h"
+#include "board/blocks/trigger_block.h"
+#include "board/blocks/wall.h"
+#include "board/looks/appearance_effects.h"
+#include "board/looks/block_shadow.h"
+#include "board/looks/board_art.h"
+#include "board/looks/ground_look.h"
+#include "board/looks/ground_shadow.h"
+#include "board/looks/piece_looks.h"
+#include "board/reactions/state_reactions.h"
+#include "host/physics/collider.h"
+#include "scenery/meshes/line_renderer2.h"
+#include "scenery/meshes/mesh_extrude.h"
+#include "support/drawing_test.h"
+#include "support/played_level.h"
+
+namespace marivole {
+namespace {
+
+using LooksTest = HostTest;
+using BoardPictureTest = DrawingTest;
+
+constexpr size_t kVerticesPerStrip = 4;
+
+/// For each shadow that shows, how many edges cast it.
+std::vector<size_t> CastingEdges(const PlayedLevel& level) {
+    std::vector<size_t> counts;
+    for (const MeshExtrude* shadow : level.all<MeshExtrude>()) {
+        const auto& strip = *shadow->entity().Get<MeshRenderer>();
+        if (strip.running()) counts.push_back(strip.mesh.vertices.size() / kVerticesPerStrip);
+    }
+    return counts;
+}
+
+TEST_F(LooksTest, WallsThatTouchCastOneShadow) {
+    const PlayedLevel level("board:\n  # # . . #\n  B . # . .");
+    EXPECT_EQ(CastingEdges(level), std::vector<size_t>({5, 2}));
+    level.first<Wall>().entity().setActive(false);
+    BlockShadow::RefreshShadows();
+    EXPECT_EQ(CastingEdges(level), std::vector<size_t>({4, 2}));
+}
+
+TEST_F(LooksTest, TheBoardsShadowFallsFromItsOpenEdgesAndFadesOut) {
+    const PlayedLevel level("board:\n  B .\n  . .");
+    auto& shadow = Entity::Create("Shadow").Add<GroundShadow>();
+    RunFrames();
+    const Mesh& mesh = shadow.entity().Get<MeshRenderer>()->mesh;
+    ASSERT_EQ(mesh.vertices.size(), 4 * kVerticesPerStrip);
+    for (size_t far = 2; far < mesh.vertices.size(); far += kVerticesPerStrip) {
+        EXPECT_NEAR(shadow.distanceToMiddleLine(mesh.vertices[far]), shadow.length, 1e-3f);
+        EXPECT_NEAR(mesh.colors[far].a, 0, 1e-3f);
+        EXPECT_GT(mesh.colors[far - 2].a, 0.5f);
+    }
+}
+
+TEST_F(LooksTest, TheGroundsOutlineFollowsTheStages) {
+    const PlayedLevel level("board:\n  B .\nstages:\n  . 1");
+    const auto& look = *level.game().blocks.GroundAt({5, 0, 5})->entity().Get<GroundLook>();
+    EXPECT_EQ(look.top->sprite, BoardSprite("ground/top_nsw"));
+    level.game().ShowStage(1, false);
+    RunFrames();
+    EXPECT_EQ(look.top->sprite, BoardSprite("ground/top_nesw"));
+}
+
+TEST_F(LooksTest, ALineRunsAlongZThenXAndGoesWithItsTarget) {
+    const PlayedLevel level("board:\n  . . D\n  T B .\nT: targets=D");
+    auto& button = level.first<TriggerBlock>();
+    ASSERT_EQ(level.all<LineRenderer2>().size(), 4u);
+    const std::vector<Vec3>& points = level.first<LineRenderer2>().pointsToGenerate;
+    EXPECT_TRUE(Near(points.front(), {5, 0, 9.5f}));
+    EXPECT_EQ(std::ranges::count(points, Vec3(5, 0, 15)), 1);
+    EXPECT_TRUE(Near(points.back(), {25, 0, 15}, 1));
+
+    button.LinkWith(*level.game().blocks.GroundAt({25, 0, 5}));
+    RunFrames();
+    EXPECT_EQ(level.all<LineRenderer2>().size(), 8u);
+    level.first<Door>().entity().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(level.all<LineRenderer2>().size(), 4u);
+}
+
+TEST_F(LooksTest, ADoorSwingsBothWaysAndTurnsBackHalfway) {
+    const PlayedLevel level("board:\n  B D");
+    Door& door = level.first<Door>();
+    const auto widthAfter = [&door](Block::BlockState state, float seconds) {
+        door.SetState(state);
+        RunSeconds(seconds);
+        return door.entity().Get<DoorLook>()->leftLeaf->entity().localScale().x;
+    };
+    const float ajar = widthAfter(Block::State_Off, 0.15f);
+    EXPECT_LT(ajar, 0.9f);
+    EXPECT_EQ(widthAfter(Block::State_On, 0.25f), 1);
+    EXPECT_LT(widthAfter(Block::State_Off, 1), ajar);
+}
+
+TEST_F(LooksTest, NodesSwapAfterTheLastChangeAndFadeThroughEachOther) {
+    Entity& root = Entity::Create("Block");
+    auto& block = root.Add<Block>();
+    auto& swap = root.Add<VisibilityChangeOnState>();
+    swap.onNode = &root.AddChild("On");
+    swap.offNode = &root.AddChild("Off");
+    const auto& picture = swap.offNode->Add<SpriteRenderer>();
+    swap.delayOff = 1;
+    RunFrames();
+    block.ToggleState();
+    RunSeconds(0.5f);
+    block.ToggleState();
+    RunSeconds(1);
+    EXPECT_FALSE(swap.offNode->active());
+
+    swap.fadeWhenOffParameter = "_DissolveFactor";
+    block.ToggleState();
+    RunSeconds(1.3f);
+    EXPECT_TRUE(swap.onNode->active() && swap.offNode->active());
+    EXPECT_NEAR(picture.sharedMaterial()->GetFloat("_DissolveFactor"), 0.5f, 0.05f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(swap.onNode->active());
+}
+
+TEST_F(LooksTest, ACellFliesInFromOutsideAndABallRollsAsFarAsItMoves) {
+    const PlayedLevel level("board:\n  B");
+    Entity& cell = Entity::Create("Cell");
+    cell.setPosition({25, 0, 5});
+    auto& effect = cell.Add<BoxCreateEffect>();
+    effect.finalStage = &cell.AddChild("Final");
+    effect.creationStage = &cell.AddChild("Creation");
+    effect.animationType = Ease::Linear;
+    effect.ShowEffect(0.2f);
+    RunSeconds(0.25f);
+    EXPECT_GT(effect.creationStage->position().x, 50);
+    EXPECT_FALSE(effect.finalStage->active());
+    RunSeconds(1.1f);
+    EXPECT_TRUE(effect.finalStage->active());
+
+    Entity& ball = Entity::Create("Ball");
+    ball.setLocalScale(2);
+    ball.Add<SphereCollider>().radius = 1;
+    ball.Add<RotatingBall>();
+    RunFrames();
+    ball.setRotation(kNoRotation);
+    ball.setPosition(kForward * (kPi / 2));
+    RunFrames();
+    EXPECT_TRUE(Near(ball.rotation() * kUp, kForward));
+}
+
+TEST_F(BoardPictureTest, ADoorWearsItsButtonsColourAndHidesWhatStandsBehindIt) {
+    const PlayedLevel level("board:\n  # B\n  D H\nH: targets=D\nD: facing=left");
+    const Pixels shot = Shoot();
+    const auto colorAt = [&](Vec3 point) {
+        const Vec3 at = level.game().gameCamera->WorldToViewport(point) * Vec3(shot.width, shot.height, 0);
+        return shot.ColorAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    const Vec3 door = level.first<Door>().position();
+    EXPECT_TRUE(Near(colorAt(door + Vec3(-1.9f, 0, 0)), kPushButtonColor));
+    EXPECT_TRUE(Near(colorAt(door + Vec3(0, 0, 6.1f)), kPushButtonColor));
+}
+
+}  // namespace
+
+}  // namespace marivole

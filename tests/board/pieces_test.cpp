@@ -1,0 +1,216 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "board/blocks/door.h"
+#include "board/blocks/movable_box.h"
+#include "board/blocks/moving_platform.h"
+#include "board/blocks/plain_blocks.h"
+#include "board/blocks/portal.h"
+#include "board/blocks/trigger_block.h"
+#include "scenery/faders/shader_faders.h"
+#include "session/game_events.h"
+#include "support/host_test.h"
+#include "support/played_level.h"
+
+namespace marivole {
+namespace {
+
+using ::testing::UnorderedElementsAreArray;
+
+using PiecesTest = HostTest;
+
+/// A small board, some moves, and where everybody stands afterwards.
+struct Outcome {
+    const char* name;
+    const char* board;
+    const char* moves;
+    std::vector<CellAt> players;
+    std::vector<CellAt> boxes = {};
+};
+
+std::string Source(std::string_view board) {
+    return fmt::format("board:\n  {}", board);
+}
+
+CellAt ExactCellOf(const Component& piece) {
+    const CellAt cell = CellOf(piece);
+    EXPECT_TRUE(Near(piece.entity().position(), Vec3(cell.first * 10 + 5, 0, cell.second * 10 + 5)));
+    EXPECT_TRUE(Near(piece.entity().localScale(), Vec3(1)));
+    return cell;
+}
+
+void ExpectAtAnyPace(const Outcome& expected) {
+    for (const float pause : {0.0f, 1.0f}) {
+        SCOPED_TRACE(fmt::format("{}, {} s apart", expected.name, pause));
+        const PlayedLevel level(Source(expected.board));
+        level.Play(expected.moves, pause);
+        HostTest::RunSeconds(1);
+        std::vector<CellAt> players;
+        std::vector<CellAt> boxes;
+        for (const Player* player : level.game().players) players.push_back(ExactCellOf(*player));
+        for (const MovableBox* box : level.game().blocks.GetBlocksOfType<MovableBox>())
+            boxes.push_back(ExactCellOf(*box));
+        EXPECT_EQ(players, expected.players);
+        EXPECT_THAT(boxes, UnorderedElementsAreArray(expected.boxes));
+        EXPECT_FALSE(level.game().ended());
+    }
+}
+
+TEST_F(PiecesTest, Boxes) {
+    const Outcome cases[] = {
+        {"a row moves as one", "B X X . . #", "RRR", {{2, 0}}, {{3, 0}, {4, 0}}},
+        {"a box beyond a gap is left alone", "B X . X .", "R", {{1, 0}}, {{2, 0}, {3, 0}}},
+        {"so is a child beyond that box", "B X . X G #", "R", {{1, 0}, {4, 0}}, {{2, 0}, {3, 0}}},
+        {"a child beyond a row moves one cell each time", "B X X G . . .", "RR", {{2, 0}, {5, 0}}, {{3, 0}, {4, 0}}},
+        {"whoever moves first", "G X X B . . .", "RR", {{5, 0}, {2, 0}}, {{3, 0}, {4, 0}}},
+        {"a child against a wall holds the box", "B X G #", "R", {{0, 0}, {2, 0}}, {{1, 0}}},
+        {"a patrol is shoved along, each time", "B X P . .", "RR", {{2, 0}, {4, 0}}, {{3, 0}}},
+        {"a box goes over the edge", "B X X", "R", {{1, 0}}, {{2, 0}}},
+        {"a stone stops it", "B X O", "R", {{0, 0}}, {{1, 0}}},
+    };
+    std::ranges::for_each(cases, ExpectAtAnyPace);
+}
+
+TEST_F(PiecesTest, ButtonsDoorsAndThorns) {
+    const Outcome cases[] = {
+        {"a closed door bars the way", "B D .", "R", {{0, 0}}},
+        {"a button opens it for good", "B T . D .\nT: targets=D", "RRRR", {{4, 0}}},
+        {"and closes it the second time", "B T . D .\nT: targets=D", "RLRRR", {{2, 0}}},
+        {"a push button only while held", "B H . D .\nH: targets=D", "RRR", {{2, 0}}},
+        {"a box holds it", ". . . .\n  B X H D\nH: targets=D", "RURRD", {{3, 0}}, {{2, 0}}},
+        {"one holds it for the other", "B H #\n  G . D\nH: targets=D", "RR", {{1, 1}, {2, 0}}},
+        {"a box in the doorway drops the press", "B T . XD .\nT: targets=D state=off", "RRR", {{3, 0}}, {{4, 0}}},
+        {"raised thorns bar the way", "B ^ .", "R", {{0, 0}}},
+        {"a button lowers them", "B T ^ .\nT: targets=^", "RRR", {{3, 0}}},
+        {"thorns rise behind a step", "B ! .", "RRL", {{2, 0}}},
+    };
+    std::ranges::for_each(cases, ExpectAtAnyPace);
+}
+
+TEST_F(PiecesTest, Portals) {
+    const Outcome cases[] = {
+        {"through and one cell on", "B @ # @ . .", "RR", {{5, 0}}},
+        {"back out when the exit is barred", "B @ . @ #", "R", {{0, 0}}},
+        {"on through a second pair", "B @1 # @1 @2 # @2 .", "R", {{7, 0}}},
+        {"back through both pairs", "B @1 # @1 @2 # @2 #", "R", {{0, 0}}},
+        {"with both ways barred it stays", "B ! @ . @ #", "RR", {{2, 0}}},
+        {"and does not swing between two pairs", "B ! @1 # @1 @2 # @2 #", "RR", {{2, 0}}},
+        {"two at opposite ends, one barred", "B @ .\n  G @ #", "R", {{0, 1}, {2, 1}}},
+        {"whoever stands at the exit is shoved on", "B @ # @ P .", "R", {{4, 0}, {5, 0}}},
+        {"a portal that is off takes nobody", "B X @ . # @ .\n@: state=off", "RR", {{2, 0}}, {{3, 0}}},
+        {"nor parts a row", "B X X @ . . # @\n@: state=off", "RRR", {{3, 0}}, {{4, 0}, {5, 0}}},
+        {"a box goes through", "B X @ # @ . .", "R", {{1, 0}}, {{5, 0}}},
+        {"and pushes the box at the exit", "B X X @ # @ . . .", "RR", {{2, 0}}, {{6, 0}, {7, 0}}},
+        {"on through a second pair", "B X @1 # @1 @2 # @2 .", "R", {{1, 0}}, {{8, 0}}},
+        {"a box comes back and shoves its pusher", "B X @ . @ #", "R", {{0, 0}}, {{1, 0}}},
+        {"or stays when he cannot give way", "B ! X @ . @ #", "RR", {{2, 0}}, {{3, 0}}},
+    };
+    std::ranges::for_each(cases, ExpectAtAnyPace);
+}
+
+TEST_F(PiecesTest, UndoPutsABoxBackOnAPortalWithoutSendingItThrough) {
+    const PlayedLevel level(Source(". . . . . . .\n  B ! X @ . @ #"));
+    level.Play("RRR");
+    level.Undo();
+    RunSeconds(0.2f);
+    EXPECT_FALSE(level.first<MovableBox>().IsInTransit());
+    EXPECT_EQ(ExactCellOf(level.first<MovableBox>()), CellAt(3, 0));
+}
+
+TEST_F(PiecesTest, EachPairOfPortalsHasItsOwnHueAtEveryStart) {
+    PlayedLevel level(Source("B @1 @2 @1 @2"));
+    for (int start = 0; start < 2; ++start, level.Retry()) {
+        for (const Portal* portal : level.all<Portal>()) {
+            const size_t pair = portal->entity().name == "@1" ? 0 : 1;
+            EXPECT_EQ(portal->entity().FindBelow<ShiftHue>()->shift, portal->hueOptions[pair]);
+        }
+    }
+}
+
+TEST_F(PiecesTest, APushButtonWaitsUntilItsDoorwayIsClear) {
+    const PlayedLevel level(Source("B H . . #\n  . G X D .\nH: targets=D"));
+    const Door& door = level.first<Door>();
+    level.first<TriggerBlock>().SetState(Block::State_Off);
+    level.Play("R");
+    EXPECT_EQ(CellOf(level.first<MovableBox>()), CellOf(door));
+    EXPECT_EQ(door.state, Block::State_Off);
+    level.first<MovableBox>().ModifyPosition({45, 0, 5}, false);
+    RunFrames(2);
+    EXPECT_EQ(door.state, Block::State_On);
+}
+
+TEST_F(PiecesTest, ReachingAFinishIsAnnouncedOnce) {
+    const PlayedLevel level(Source("B * .\n  G . ."));
+    int arrivals = 0;
+    GameEvents::OnGameEventTriggered.Subscribe(&level.game(), [&arrivals](const GameEvents::Event& event) {
+        arrivals += event.type == GameEvents::EventType::ReachedFinish && event.sender == GameEvents::Sender::Boy;
+    });
+    level.Play("RR");
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(PiecesTest, TimedThornsKeepTheirBeatAndRestDuringAnUndo) {
+    const PlayedLevel level(Source("B %\n%: on=2 off=1"));
+    const Trap& thorns = level.first<Trap>();
+    const auto stateAfter = [&thorns](float seconds) {
+        RunSeconds(seconds);
+        return thorns.state;
+    };
+    EXPECT_EQ(stateAfter(1.9f), Block::State_On);
+    EXPECT_EQ(stateAfter(0.2f), Block::State_Off);
+    level.game().blocks.EnableBehaviour(false);
+    EXPECT_EQ(stateAfter(5), Block::State_Off);
+    level.game().blocks.EnableBehaviour(true);
+    EXPECT_EQ(stateAfter(0.8f), Block::State_Off);
+    EXPECT_EQ(stateAfter(0.2f), Block::State_On);
+}
+
+TEST_F(PiecesTest, APlatformShuttlesAsFarAsItCan) {
+    const std::pair<const char*, float> cases[] = {
+        {"B R . . . .\nR: facing=right range=3", 45},
+        {"B R . # . .\nR: facing=right range=4", 25},
+        {"B R . . X .\nR: facing=right range=4", 35},
+    };
+    for (const auto& [board, farthest] : cases) {
+        const PlayedLevel level(Source(board));
+        std::vector<float> places;
+        for (int frame = 0; frame < 400; ++frame, RunFrames())
+            places.push_back(level.first<MovingPlatform2>().position().x);
+        EXPECT_NEAR(std::ranges::max(places), farthest, 0.5f) << board;
+        EXPECT_NEAR(*std::min_element(places.begin() + 100, places.end()), 15, 0.5f) << board;
+    }
+}
+
+TEST_F(PiecesTest, APlatformStandsStillWithoutADurationOrWhileItsButtonIsOff) {
+    const PlayedLevel level(Source("B . T\n  R1 . .\n  R2 . .\nR1, R2: facing=right range=2\nT: targets=R2 state=off"));
+    level.first<MovingPlatform2>().movementDuration = 0;
+    level.Play("R");
+    level.Undo();
+    RunSeconds(0.5f);
+    for (const MovingPlatform2* raft : level.all<MovingPlatform2>()) {
+        EXPECT_EQ(raft->position(), raft->origin()) << raft->entity().name;
+    }
+}
+
+TEST_F(PiecesTest, ARaftCarriesAChildOverAGap) {
+    const PlayedLevel level(Source("B ~R ~ ~ *\nR: facing=right range=2 duration=1"));
+    level.Play("R");
+    RunSeconds(1.6f);
+    EXPECT_TRUE(Near(level.player().position(), level.first<MovingPlatform2>().position()));
+    level.Play("R");
+    EXPECT_TRUE(level.game().won());
+}
+
+TEST_F(PiecesTest, APusherShovesAChildAndCrushesOneAgainstAWall) {
+    for (const bool walledIn : {false, true}) {
+        const PlayedLevel level(Source(fmt::format("M . B . {}\nM: facing=right range=2", walledIn ? "#" : ".")));
+        RunSeconds(1.5f);
+        EXPECT_EQ(level.player().isDead(), walledIn);
+        EXPECT_EQ(CellOf(level.player()), CellAt(3, 0));
+    }
+}
+
+}  // namespace
+
+}  // namespace marivole
