@@ -132,7 +132,8 @@ public:
     void SyncAvatarWithPlayer();
     void SetPushAnim(Vec3 posToPush);
     void DoPushAnimOutro(std::string_view pushing);
-    void SetPushAnimOutro(std::string name) { SetAnim(std::move(name)); }
+    /// It starts in the pose in which the push ended, so it is not blended in from the standing one.
+    void SetPushAnimOutro(std::string name) { SetAnim(std::move(name), false, kFitted, true); }
     void DoIdleEvent();
     void ResetIdleEventTime(float scale = 1);
 

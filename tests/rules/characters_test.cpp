@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "board/blocks/movable_box.h"
+#include "host/animation/skeleton_animation.h"
 #include "rules/bots/bot_patrol.h"
 #include "rules/ghosts_simulation.h"
 #include "rules/path_finding.h"
@@ -38,6 +40,24 @@ TEST_F(CharactersTest, APushRunsThroughItsAnimationsAndEndsInATear) {
     EXPECT_THAT(AnimationsOf(level.player(), 1.8f),
                 ElementsAre("01.idle fix right", "14a.push left in", "14b.pushing left", "14c.push left ex",
                             "18.idle tearing right"));
+}
+
+TEST_F(CharactersTest, FiguresKeepInStepWithTheGlideAndTheBoxAndNeverJumpBack) {
+    const PlayedLevel level("board:\n  B X .\n  G . .");
+    const auto drawnX = [](const Player& player) {
+        const auto& figure = *player.avatar()->FindBelow<SkeletonAnimation>();
+        return figure.entity().ToWorld(Vec3(figure.PlacedBones().front().position(), 0)).x;
+    };
+    const Player& pusher = level.player(0);
+    const Player& walker = level.player(1);
+    level.Queue("R");
+    for (int frame = 0; frame < 50; ++frame) {
+        const float before = drawnX(pusher);
+        RunFrames();
+        EXPECT_NEAR(drawnX(walker), walker.position().x, 0.05f) << "frame " << frame;
+        EXPECT_GT(drawnX(pusher), before - 0.5f) << "frame " << frame;
+        EXPECT_GT(level.first<MovableBox>().position().x - drawnX(pusher), 7.7f) << "frame " << frame;
+    }
 }
 
 TEST_F(CharactersTest, NeighboursHoldHandsAndTheCatSitsDownAndMeows) {

@@ -96,9 +96,12 @@ void ApplyClip(const SkeletonData& data, const SkeletonClip& clip, float time, S
 
 void AddDifference(const SkeletonPose& from, const SkeletonPose& to, float share, SkeletonPose& pose) {
     for (size_t bone = 0; bone < pose.size(); ++bone) {
-        for (int index = 0; index < static_cast<int>(Channel::Sprite); ++index) {
+        for (int index = 0; index < static_cast<int>(Channel::Red); ++index) {
             const auto channel = static_cast<Channel>(index);
-            pose[bone][channel] += (from[bone][channel] - to[bone][channel]) * share;
+            const float end = to[bone][channel];
+            // A figure that turns round does so at once, rather than shrink to a line on the way.
+            const float start = channel == Channel::Width ? std::copysign(from[bone][channel], end) : from[bone][channel];
+            pose[bone][channel] += (start - end) * share;
         }
     }
 }

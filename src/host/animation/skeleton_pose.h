@@ -27,7 +27,7 @@ SkeletonPose RestPose(const SkeletonData& data);
 /// Overwrites the channels that the animation has keys for.
 void ApplyClip(const SkeletonData& data, const SkeletonClip& clip, float time, SkeletonPose& pose);
 
-/// Adds a share of the difference `from` - `to` to every channel but the sprites.
+/// Adds a share of the difference `from` - `to` to the bones' shapes; colours and sprites stay as they are.
 void AddDifference(const SkeletonPose& from, const SkeletonPose& to, float share, SkeletonPose& pose);
 
 void AddAmbientMotions(const SkeletonData& data, double clock, SkeletonPose& pose);
