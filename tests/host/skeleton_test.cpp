@@ -59,10 +59,17 @@ animation busy 3
         std::string_view animation;
         float time, x, y;
     };
-    for (const auto& [animation, time, x, y] : {
-             Case{"slide", 0.5f, 40, 0}, {"slide", 9, 70, 0}, {"lift", 0.5f, 10, 0}, {"lift", 1, 0, 10},
-             {"slide back", 0, -10, 0}, {"slide back", 0.5f, -40, 0}, {"busy", 1, 70, 0}, {"busy", 1.125f, 70, 2},
-             {"busy", 1.75f, 70, 4}, {"busy", 2.49f, 70, 0}, {"busy", 2.5f, 80, 0}}) {
+    for (const auto& [animation, time, x, y] : {Case{"slide", 0.5f, 40, 0},
+                                                {"slide", 9, 70, 0},
+                                                {"lift", 0.5f, 10, 0},
+                                                {"lift", 1, 0, 10},
+                                                {"slide back", 0, -10, 0},
+                                                {"slide back", 0.5f, -40, 0},
+                                                {"busy", 1, 70, 0},
+                                                {"busy", 1.125f, 70, 2},
+                                                {"busy", 1.75f, 70, 4},
+                                                {"busy", 2.49f, 70, 0},
+                                                {"busy", 2.5f, 80, 0}}) {
         skeleton.ApplyPose(animation, time);
         EXPECT_TRUE(IsAt("hand", x, y)) << animation << " at " << time;
     }
@@ -168,23 +175,23 @@ TEST_F(SkeletonTest, AmbientMotionsGoOnWithoutATrack) {
 
 TEST_F(SkeletonTest, AFaultyFileIsRefusedWithItsReason) {
     files.Add("Skeletons/circle", "include circle");
-    for (const auto& [text, reason] : std::vector<std::pair<std::string, std::string>>{
-             {"bone a\nbone b x nan", ":2: \"nan\" is not a number"},
-             {"bone a color 12345G", "not a colour"},
-             {"bone a at 1", "ends too early"},
-             {"bone \"a", "quote"},
-             {"bone a\n  x 1", "does not belong"},
-             {"bone a on nobody", "no bone \"nobody\""},
-             {"bone a on b\nbone b on a", "depends on itself"},
-             {"bone a\nbone b on a\nlimb a b b", "depends on itself"},
-             {"bone a\nbone b\nbone c\nlimb a b c", "not joined"},
-             {"bone a\nsway a x 1 every 0", "not above zero"},
-             {"bone a\nsway a sprite b every 1", "cannot sway"},
-             {"animation a 1\nanimation a 2", "defined twice"},
-             {"animation a 1\n  0: play a", "without end"},
-             {"bone b\nanimation a 1\n  2-1: b x 1", "ends before"},
-             {"include circle", "circle"},
-             {"include ../secret", "no skeleton"}}) {
+    for (const auto& [text, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"bone a\nbone b x nan", ":2: \"nan\" is not a number"},
+                                                          {"bone a color 12345G", "not a colour"},
+                                                          {"bone a at 1", "ends too early"},
+                                                          {"bone \"a", "quote"},
+                                                          {"bone a\n  x 1", "does not belong"},
+                                                          {"bone a on nobody", "no bone \"nobody\""},
+                                                          {"bone a on b\nbone b on a", "depends on itself"},
+                                                          {"bone a\nbone b on a\nlimb a b b", "depends on itself"},
+                                                          {"bone a\nbone b\nbone c\nlimb a b c", "not joined"},
+                                                          {"bone a\nsway a x 1 every 0", "not above zero"},
+                                                          {"bone a\nsway a sprite b every 1", "cannot sway"},
+                                                          {"animation a 1\nanimation a 2", "defined twice"},
+                                                          {"animation a 1\n  0: play a", "without end"},
+                                                          {"bone b\nanimation a 1\n  2-1: b x 1", "ends before"},
+                                                          {"include circle", "circle"},
+                                                          {"include ../secret", "no skeleton"}}) {
         Load(text);
         EXPECT_EQ(skeleton.data(), nullptr) << text;
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Skeletons/test"), HasSubstr(reason))));

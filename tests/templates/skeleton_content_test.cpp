@@ -23,7 +23,8 @@ Picture PictureOf(const SkeletonData& data, const std::string& animation, float 
 }
 
 Picture IdlePictureAfter(const SkeletonData& data, const std::string& animation) {
-    return PictureOf(data, animation.find("right") != std::string::npos ? "01.idle fix right" : "01.idle fix left", 0.1f);
+    return PictureOf(data, animation.find("right") != std::string::npos ? "01.idle fix right" : "01.idle fix left",
+                     0.1f);
 }
 
 /// Whether `first` shows what `second` would if it stood `cells` further on.
@@ -45,21 +46,27 @@ Picture IdlePictureAfter(const SkeletonData& data, const std::string& animation)
 using SkeletonContentTest = HostTest;
 
 TEST_F(SkeletonContentTest, EveryAnimationThatTheGameAsksForExistsWithItsSprites) {
-    const std::vector<std::string> everybody = {
-        "01.idle fix left", "01.idle fix right", "06.hit up left", "07.hit down left", "08.hit right", "09.hit left",
-        "21.exit left", "22.white dying left", "23.white dying right"};
+    const std::vector<std::string> everybody = {"01.idle fix left", "01.idle fix right",   "06.hit up left",
+                                                "07.hit down left", "08.hit right",        "09.hit left",
+                                                "21.exit left",     "22.white dying left", "23.white dying right"};
     std::vector<std::string> child = {"18.idle tearing right"};
     for (const std::string name : {"02.idle blink", "03.idle jump", "04.idle hold hands", "05.idle blink hold hands",
                                    "05.idle fun hold hands"}) {
         child.insert(child.end(), {name + " left", name + " right"});
     }
     const std::vector<std::string> cat = {"walk_left_to_sit", "walk_up_to_sit", "walk_down_to_sit", "idle_fix",
-                                          "idle_meaow", "idle_tail", "idle_stand_tail"};
+                                          "idle_meaow",       "idle_tail",      "idle_stand_tail"};
 
     for (const auto& [skeleton, names] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"boy", everybody}, {"girl", everybody}, {"cat", everybody}, {"boy", child}, {"girl", child}, {"cat", cat},
+             {"boy", everybody},
+             {"girl", everybody},
+             {"cat", everybody},
+             {"boy", child},
+             {"girl", child},
+             {"cat", cat},
              {"intro", {"INTRO", "INTRO_INSIDE", "INTRO_NIGHT", "INTRO_STIL _FRAME"}},
-             {"title", {"Intro"}}, {"outro", {"OUTRO"}}}) {
+             {"title", {"Intro"}},
+             {"outro", {"OUTRO"}}}) {
         const auto data = Skeleton(skeleton);
         for (const std::string& name : names) EXPECT_TRUE(data->FindAnimation(name)) << skeleton << ": " << name;
         for (const std::string& sprite : data->sprites) EXPECT_TRUE(Sprite::Find(sprite)) << sprite;

@@ -13,7 +13,8 @@
 
 namespace marivole {
 
-/// One number of a bone that an animation can change: first its shape, then its looks. `Sprite` is an index into `SkeletonData::sprites`.
+/// One number of a bone that an animation can change: first its shape, then its looks. `Sprite` is an index into
+/// `SkeletonData::sprites`.
 enum class Channel { X, Y, Turn, Width, Height, Bend, Red, Green, Blue, Alpha, Sprite, Count };
 
 /// Where a bone stands relative to its parent, and what it shows.

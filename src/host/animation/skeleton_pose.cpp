@@ -100,7 +100,8 @@ void AddDifference(const SkeletonPose& from, const SkeletonPose& to, float share
             const auto channel = static_cast<Channel>(index);
             const float end = to[bone][channel];
             // A figure that turns round does so at once, rather than shrink to a line on the way.
-            const float start = channel == Channel::Width ? std::copysign(from[bone][channel], end) : from[bone][channel];
+            const float start =
+                channel == Channel::Width ? std::copysign(from[bone][channel], end) : from[bone][channel];
             pose[bone][channel] += (start - end) * share;
         }
     }
