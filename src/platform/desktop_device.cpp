@@ -13,6 +13,8 @@ std::string DesktopDevice::PreferredLocale() {
     return locales->country ? language + "_" + locales->country : language;
 }
 
-bool DesktopDevice::OpenLink(const std::string& link) { return SDL_OpenURL(link.c_str()) == 0; }
+bool DesktopDevice::OpenLink(const std::string& link) {
+    return SDL_OpenURL(link.c_str()) == 0;
+}
 
 }  // namespace marivole

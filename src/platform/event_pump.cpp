@@ -54,7 +54,9 @@ Vec3 Gravity(const SDL_SensorEvent& event) {
 
 }  // namespace
 
-EventPump::EventPump(const GameWindow& window) : _window(window) { OpenAccelerometer(); }
+EventPump::EventPump(const GameWindow& window) : _window(window) {
+    OpenAccelerometer();
+}
 
 void EventPump::Pump(std::chrono::milliseconds patience) {
     if (patience.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(patience.count()));

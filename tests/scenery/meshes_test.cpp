@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "host/core/random.h"
-
 #include "scenery/landscape/convert_sprite_to_quad.h"
 #include "scenery/landscape/gradient_plane.h"
 #include "scenery/landscape/hill_generator.h"
@@ -73,7 +72,8 @@ TEST_F(MeshesTest, CheckersAlternateAcrossTheOrigin) {
     checker.rendererToChange = &entity.Add<MeshRenderer>();
     checker.materials = {Material::Create(), Material::Create()};
     checker.useSharedMaterial = true;
-    for (const auto& [place, index] : {std::pair{Vec3(-0.5f, 0, 0.5f), 1}, {{0.5f, 0, 0.5f}, 0}, {{0.5f, 0, 1.5f}, 1}, {{-0.5f, 0, -0.5f}, 0}}) {
+    for (const auto& [place, index] :
+         {std::pair{Vec3(-0.5f, 0, 0.5f), 1}, {{0.5f, 0, 0.5f}, 0}, {{0.5f, 0, 1.5f}, 1}, {{-0.5f, 0, -0.5f}, 0}}) {
         entity.setLocalPosition(place);
         EXPECT_EQ(checker.Set(), index);
         EXPECT_EQ(checker.rendererToChange->sharedMaterial(), checker.materials[index]);

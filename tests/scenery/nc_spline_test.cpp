@@ -1,4 +1,5 @@
 #include "scenery/meshes/nc_spline.h"
+
 #include "support/host_test.h"
 
 namespace marivole {

@@ -28,7 +28,9 @@ void HostTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Engine::Step(Engine::Picture::Skip);
 }
 
-void HostTest::RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / Time::kStep))); }
+void HostTest::RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / Time::kStep)));
+}
 
 bool HostTest::RunUntil(const std::function<bool()>& done, float limit) {
     const float end = Time::real() + limit;
@@ -43,7 +45,9 @@ bool HostTest::Logged(std::string_view text) const {
     return std::ranges::any_of(_lines, [text](const std::string& line) { return Contains(line, text); });
 }
 
-std::vector<std::string> HostTest::TakeErrors() { return std::exchange(_errors, {}); }
+std::vector<std::string> HostTest::TakeErrors() {
+    return std::exchange(_errors, {});
+}
 
 ::testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {
     if (glm::distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();

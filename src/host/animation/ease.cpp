@@ -28,11 +28,17 @@ auto Back(float swing) {
     return [swing](float t) { return t * t * ((swing + 1) * t - swing); };
 }
 
-float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
+float Sine(float t) {
+    return 1 - std::cos(t * kPi / 2);
+}
 
-float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
+float Circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
 
-float Decay(float t) { return std::exp2(-10 * t); }
+float Decay(float t) {
+    return std::exp2(-10 * t);
+}
 
 }  // namespace
 

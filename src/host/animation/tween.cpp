@@ -128,7 +128,9 @@ void Tween::StepAll() {
     std::erase_if(tweens, [](const auto& tween) { return !tween->live(); });
 }
 
-void Tween::Clear() { tweens.clear(); }
+void Tween::Clear() {
+    tweens.clear();
+}
 
 void Tween::Step() {
     _elapsed += Time::delta();
@@ -141,8 +143,8 @@ void Tween::Step() {
 
 void Tween::Begin() {
     for (const auto& other : tweens) {
-        other->_overruled |= _property != Property::None && other->_property == _property && other->_write &&
-                             other->IsOn(*_entity);
+        other->_overruled |=
+            _property != Property::None && other->_property == _property && other->_write && other->IsOn(*_entity);
     }
     _write = _begin();
 }

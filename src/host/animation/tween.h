@@ -37,7 +37,8 @@ public:
     /// A plain value, handed to `write` at every step.
     template <class T, class Write>
     static Tween& Value(Entity& entity, T from, T to, float seconds, Write write) {
-        return Animate(entity, Property::None, [from] { return from; }, std::move(write), to, seconds);
+        return Animate(
+            entity, Property::None, [from] { return from; }, std::move(write), to, seconds);
     }
 
     /// Any property that `read` and `write` reach. They may capture what lives as long as the entity.

@@ -33,8 +33,12 @@ void Log::Write(Level level, std::string_view line) {
     }
 }
 
-void Log::Redirect(Sink sink) { redirection = std::move(sink); }
+void Log::Redirect(Sink sink) {
+    redirection = std::move(sink);
+}
 
-int Log::errorCount() { return errors; }
+int Log::errorCount() {
+    return errors;
+}
 
 }  // namespace marivole

@@ -36,6 +36,8 @@ struct Log {
 };
 
 /// "True" or "False", as the log spells them.
-constexpr std::string_view ToText(bool flag) { return flag ? "True" : "False"; }
+constexpr std::string_view ToText(bool flag) {
+    return flag ? "True" : "False";
+}
 
 }  // namespace marivole

@@ -2,7 +2,9 @@
 
 namespace marivole {
 
-Object::Object() : _handle(ReserveSlot()) { _slots[_handle.index].object = this; }
+Object::Object() : _handle(ReserveSlot()) {
+    _slots[_handle.index].object = this;
+}
 
 Object::Object(const Object& original) : _handle(CopyScope::Translate(original._handle)) {
     if (_handle == original._handle) _handle = ReserveSlot();

@@ -91,11 +91,9 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     template <std::convertible_to<T*> Pointer>
-        requires std::is_pointer_v<Pointer>
-    Ref(Pointer object) : _handle(object ? object->handle() : Handle{}) {}
+    requires std::is_pointer_v<Pointer> Ref(Pointer object) : _handle(object ? object->handle() : Handle{}) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : _handle(other.handle()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : _handle(other.handle()) {}
     Ref(const Ref& other) : _handle(CopyScope::Translate(other._handle)) {}
     Ref(Ref&&) noexcept = default;
     Ref& operator=(const Ref&) = default;

@@ -12,7 +12,9 @@ std::vector<void (*)()>& Resetters() {
 
 }  // namespace
 
-RunState::Resetter::Resetter(void (*reset)()) { Resetters().push_back(reset); }
+RunState::Resetter::Resetter(void (*reset)()) {
+    Resetters().push_back(reset);
+}
 
 void RunState::Reset() {
     for (const auto reset : Resetters()) reset();

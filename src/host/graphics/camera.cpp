@@ -62,14 +62,18 @@ PixelRect Camera::pixelRect() const {
     return PixelRect::Nearest(Rect::Between(viewport.min() * whole, viewport.max() * whole));
 }
 
-Vec2 Camera::pixelSize() const { return pixelRect().size(); }
+Vec2 Camera::pixelSize() const {
+    return pixelRect().size();
+}
 
 float Camera::aspect() const {
     const Vec2 size = glm::max(pixelSize(), 1.0f);
     return size.x / size.y;
 }
 
-Mat4 Camera::view() const { return glm::translate(glm::mat4_cast(glm::inverse(entity().rotation())), -entity().position()); }
+Mat4 Camera::view() const {
+    return glm::translate(glm::mat4_cast(glm::inverse(entity().rotation())), -entity().position());
+}
 
 Mat4 Camera::projection() const {
     if (customProjection) return *customProjection;
@@ -107,7 +111,9 @@ void Camera::NotifyAll() {
     for (Camera* camera : InDepthOrder()) camera->Notify();
 }
 
-void Camera::OnCreate() { cameras.Add(*this); }
+void Camera::OnCreate() {
+    cameras.Add(*this);
+}
 
 void Camera::Notify() {
     for (Component* component : entity().GetAll<Component>()) {
@@ -123,6 +129,8 @@ void Camera::Draw() const {
     RenderBackend::current().Submit(list.pass());
 }
 
-RenderSettings& RenderSettings::current() { return settings; }
+RenderSettings& RenderSettings::current() {
+    return settings;
+}
 
 }  // namespace marivole

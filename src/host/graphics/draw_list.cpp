@@ -10,7 +10,9 @@ constexpr std::array<std::uint16_t, 6> kQuadIndexes = {0, 1, 2, 0, 2, 3};
 /// An edge that leans by fewer pixels than this shows no stairs.
 constexpr float kLeastSlant = 0.01f;
 
-const Material& OrDefault(const Material* material) { return material ? *material : *Material::Default(); }
+const Material& OrDefault(const Material* material) {
+    return material ? *material : *Material::Default();
+}
 
 /// Blending costs as much where nothing shows, so what is faded out is left out.
 bool Shows(const Material& material, float alpha) {
@@ -50,8 +52,8 @@ void DrawList::AddMesh(const Mesh& mesh, const Mat4& localToWorld, const Materia
     if (mesh.triangles.empty() || !Shows(used, 1) || !mesh.IsWhole()) return;
     const std::uint32_t first = Begin(used, used.mainTexture().get());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Push(used, localToWorld * Vec4(mesh.vertices[i], 1), ValueOr(mesh.uv, i, Vec2(0)), ValueOr(mesh.uv2, i, Vec2(0)),
-             ValueOr(mesh.colors, i, kWhite));
+        Push(used, localToWorld * Vec4(mesh.vertices[i], 1), ValueOr(mesh.uv, i, Vec2(0)),
+             ValueOr(mesh.uv2, i, Vec2(0)), ValueOr(mesh.colors, i, kWhite));
     }
     // The fringe goes first, so that the mesh covers it wherever it overlaps itself.
     if (!used.mainTexture() && used.blend != Blend::Opaque) AddFringe(mesh, first);

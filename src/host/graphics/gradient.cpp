@@ -7,7 +7,8 @@ namespace marivole {
 Gradient Gradient::Through(std::initializer_list<Color> colors) {
     const float spans = std::max(static_cast<float>(colors.size()) - 1, 1.0f);
     Gradient gradient;
-    for (const Color color : colors) gradient._keys.push_back({static_cast<float>(gradient._keys.size()) / spans, color});
+    for (const Color color : colors)
+        gradient._keys.push_back({static_cast<float>(gradient._keys.size()) / spans, color});
     return gradient;
 }
 

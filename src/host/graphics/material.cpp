@@ -66,11 +66,15 @@ ShaderProperty::ShaderProperty(std::string_view name) {
     if (_id == std::ssize(names)) names.emplace_back(name);
 }
 
-const std::string& ShaderProperty::name() const { return PropertyNames()[_id]; }
+const std::string& ShaderProperty::name() const {
+    return PropertyNames()[_id];
+}
 
 Material::Material(std::string_view shader) : _shader(shader) {}
 
-MaterialPtr Material::Create(std::string_view shader) { return std::make_shared<Material>(shader); }
+MaterialPtr Material::Create(std::string_view shader) {
+    return std::make_shared<Material>(shader);
+}
 
 MaterialPtr Material::Find(std::string_view resource) {
     MaterialPtr& material = loaded[std::string(resource)];
@@ -92,7 +96,9 @@ bool Material::Has(ShaderProperty property) const {
            (property == kMainTexture && _mainTexture);
 }
 
-float Material::GetFloat(ShaderProperty property) const { return GetVector(property).x; }
+float Material::GetFloat(ShaderProperty property) const {
+    return GetVector(property).x;
+}
 
 Vec4 Material::GetVector(ShaderProperty property) const {
     if (property == kColor) return {_color.r, _color.g, _color.b, _color.a};
@@ -111,7 +117,9 @@ TexturePtr Material::GetTexture(ShaderProperty property) const {
     return texture ? *texture : nullptr;
 }
 
-void Material::SetFloat(ShaderProperty property, float value) { SetVector(property, {value, 0, 0, 0}); }
+void Material::SetFloat(ShaderProperty property, float value) {
+    SetVector(property, {value, 0, 0, 0});
+}
 
 void Material::SetVector(ShaderProperty property, Vec4 value) {
     if (property == kColor) {

@@ -38,7 +38,9 @@ void ParticleSystem::OnStart() {
     for (float time = 0; prewarm && time < lifetime.max; time += kPrewarmStep) Advance(kPrewarmStep);
 }
 
-void ParticleSystem::OnAnimate() { Advance(Time::delta()); }
+void ParticleSystem::OnAnimate() {
+    Advance(Time::delta());
+}
 
 void ParticleSystem::Advance(float seconds) {
     for (Particle& particle : _particles) {
@@ -97,7 +99,8 @@ void ParticleSystem::Draw(DrawList& list, const Particle& particle) const {
 
     Mat4 placement = glm::translate(entity().localToWorld(), particle.position + kRight * swing);
     placement = glm::scale(glm::rotate(placement, glm::radians(particle.rotation), kForward), Vec3(scale));
-    list.AddSprite(*particle.sprite, placement, particle.color * colorOverLife.Evaluate(progress), sharedMaterial().get());
+    list.AddSprite(*particle.sprite, placement, particle.color * colorOverLife.Evaluate(progress),
+                   sharedMaterial().get());
 }
 
 }  // namespace marivole

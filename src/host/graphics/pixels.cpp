@@ -14,7 +14,8 @@ Pixels Pixels::Transparent(int width, int height) {
 std::optional<Pixels> Pixels::DecodePng(std::span<const std::uint8_t> png) {
     int width = 0;
     int height = 0;
-    stbi_uc* rows = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, nullptr, kChannels);
+    stbi_uc* rows =
+        stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, nullptr, kChannels);
     if (!rows) return std::nullopt;
     Pixels pixels = Transparent(width, height);
     const size_t stride = static_cast<size_t>(width) * kChannels;

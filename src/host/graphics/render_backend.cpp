@@ -22,9 +22,13 @@ constinit RenderBackend* installed = &pixelless;
 
 }  // namespace
 
-RenderBackend& RenderBackend::current() { return *installed; }
+RenderBackend& RenderBackend::current() {
+    return *installed;
+}
 
-void RenderBackend::Install(RenderBackend* backend) { installed = backend ? backend : &pixelless; }
+void RenderBackend::Install(RenderBackend* backend) {
+    installed = backend ? backend : &pixelless;
+}
 
 void RenderBackend::BeginFrame() {
     _drawCalls = 0;

@@ -30,13 +30,21 @@ const MaterialPtr& Renderer::ownMaterial() {
     return _material;
 }
 
-std::vector<Renderer*> Renderer::Running() { return renderers.Running(); }
+std::vector<Renderer*> Renderer::Running() {
+    return renderers.Running();
+}
 
-void Renderer::OnCreate() { renderers.Add(*this); }
+void Renderer::OnCreate() {
+    renderers.Add(*this);
+}
 
-DrawListener::DrawListener() { listeners.push_back(this); }
+DrawListener::DrawListener() {
+    listeners.push_back(this);
+}
 
-DrawListener::~DrawListener() { std::erase(listeners, this); }
+DrawListener::~DrawListener() {
+    std::erase(listeners, this);
+}
 
 void DrawListener::NotifyAll(Camera& camera) {
     // By index, since a listener may make others.
@@ -56,6 +64,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
     if (sprite) list.AddSprite(*sprite, entity().localToWorld(), color, sharedMaterial().get());
 }
 
-void MeshRenderer::Draw(DrawList& list) const { list.AddMesh(mesh, entity().localToWorld(), sharedMaterial().get()); }
+void MeshRenderer::Draw(DrawList& list) const {
+    list.AddMesh(mesh, entity().localToWorld(), sharedMaterial().get());
+}
 
 }  // namespace marivole

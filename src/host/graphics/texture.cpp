@@ -15,7 +15,9 @@ std::vector<TexturePtr> pool;
 
 const RunState::Resetter kReset([] { pool.clear(); });
 
-bool IsFree(const TexturePtr& pooled) { return pooled.use_count() == 1; }
+bool IsFree(const TexturePtr& pooled) {
+    return pooled.use_count() == 1;
+}
 
 void CopyPremultiplied(std::span<const std::uint8_t> from, std::uint8_t* to) {
     for (size_t i = 0; i < from.size(); i += Pixels::kChannels) {
@@ -28,7 +30,9 @@ void CopyPremultiplied(std::span<const std::uint8_t> from, std::uint8_t* to) {
 
 Texture::Texture(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
 
-Texture::~Texture() { RenderBackend::current().Forget(*this); }
+Texture::~Texture() {
+    RenderBackend::current().Forget(*this);
+}
 
 TexturePtr Texture::Create(int width, int height, std::span<const std::uint8_t> pixels) {
     TexturePtr texture(new Texture(width, height));
@@ -67,7 +71,8 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
         return;
     }
     if (_pixels.bytes.empty()) _pixels = LoadPixels();
-    for (int row = 0; row < height; ++row) CopyPremultiplied(pixels.subspan(row * stride, stride), _pixels.At(x, y + row));
+    for (int row = 0; row < height; ++row)
+        CopyPremultiplied(pixels.subspan(row * stride, stride), _pixels.At(x, y + row));
 
     const bool unchanged = _changedRows.begin == _changedRows.end;
     _changedRows = {unchanged ? y : std::min(_changedRows.begin, y), std::max(_changedRows.end, y + height)};
@@ -83,6 +88,8 @@ Pixels Texture::LoadPixels() const {
     return Pixels::Transparent(_width, _height);
 }
 
-Texture::Rows Texture::TakeChangedRows() const { return std::exchange(_changedRows, {}); }
+Texture::Rows Texture::TakeChangedRows() const {
+    return std::exchange(_changedRows, {});
+}
 
 }  // namespace marivole

@@ -86,25 +86,45 @@ bool Take(const TouchInput& input) {
 
 }  // namespace
 
-bool Input::KeyWentDown(Key key) { return state.changes.pressed[static_cast<size_t>(key)]; }
+bool Input::KeyWentDown(Key key) {
+    return state.changes.pressed[static_cast<size_t>(key)];
+}
 
-bool Input::KeyHeld(Key key) { return state.held[static_cast<size_t>(key)] || KeyWentDown(key); }
+bool Input::KeyHeld(Key key) {
+    return state.held[static_cast<size_t>(key)] || KeyWentDown(key);
+}
 
-bool Input::anyWentDown() { return state.changes.pressed.any() || state.changes.pointerDown; }
+bool Input::anyWentDown() {
+    return state.changes.pressed.any() || state.changes.pointerDown;
+}
 
-const std::vector<Touch>& Input::touches() { return state.touches; }
+const std::vector<Touch>& Input::touches() {
+    return state.touches;
+}
 
-bool Input::mouseHeld() { return state.mouseHeld; }
+bool Input::mouseHeld() {
+    return state.mouseHeld;
+}
 
-Vec2 Input::pointerPosition() { return state.pointer; }
+Vec2 Input::pointerPosition() {
+    return state.pointer;
+}
 
-bool Input::pointerWentDown() { return state.changes.pointerDown; }
+bool Input::pointerWentDown() {
+    return state.changes.pointerDown;
+}
 
-bool Input::pointerWentUp() { return state.changes.pointerUp; }
+bool Input::pointerWentUp() {
+    return state.changes.pointerUp;
+}
 
-void Input::Post(const InputMessage& message) { state.queue.push_back(message); }
+void Input::Post(const InputMessage& message) {
+    state.queue.push_back(message);
+}
 
-bool Input::hasQueuedMessages() { return !state.queue.empty(); }
+bool Input::hasQueuedMessages() {
+    return !state.queue.empty();
+}
 
 void Input::BeginFrame() {
     state.changes = {};

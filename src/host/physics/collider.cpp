@@ -63,7 +63,9 @@ void ReportThoseMissing(const std::vector<Contact>& candidates, const std::vecto
 
 }  // namespace
 
-void Collider::OnCreate() { colliders.Add(*this); }
+void Collider::OnCreate() {
+    colliders.Add(*this);
+}
 
 void Collider::ReportContacts() {
     const std::vector<Contact> previous = std::exchange(contacts, FindContacts());

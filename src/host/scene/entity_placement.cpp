@@ -20,15 +20,21 @@ void Entity::setLocalScale(Vec3 scale) {
     InvalidateWorld();
 }
 
-void Entity::setPosition(Vec3 position) { setLocalPosition(_parent ? _parent->ToLocal(position) : position); }
+void Entity::setPosition(Vec3 position) {
+    setLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
 
-Quat Entity::rotation() const { return _parent ? _parent->rotation() * _rotation : _rotation; }
+Quat Entity::rotation() const {
+    return _parent ? _parent->rotation() * _rotation : _rotation;
+}
 
 void Entity::setRotation(Quat rotation) {
     setLocalRotation(_parent ? glm::inverse(_parent->rotation()) * rotation : rotation);
 }
 
-Vec3 Entity::worldScale() const { return _parent ? _parent->worldScale() * _scale : _scale; }
+Vec3 Entity::worldScale() const {
+    return _parent ? _parent->worldScale() * _scale : _scale;
+}
 
 // Undone step by step rather than through an inverse matrix, so that a flattened axis spoils only itself.
 Vec3 Entity::ToLocal(Vec3 worldPoint) const {

@@ -73,6 +73,8 @@ void Routines::ResumeAtEndOfFrame() {
     Resume([](const Routine::promise_type& wait) { return wait.awaitsEndOfFrame; });
 }
 
-void Routines::Clear() { entries.clear(); }
+void Routines::Clear() {
+    entries.clear();
+}
 
 }  // namespace marivole

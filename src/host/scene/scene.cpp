@@ -43,11 +43,17 @@ void Scene::Admit(Component& component) {
     component.RefreshRunning();
 }
 
-void Scene::ScheduleStart(Component& component) { starting.push_back(&component); }
+void Scene::ScheduleStart(Component& component) {
+    starting.push_back(&component);
+}
 
-void Scene::ScheduleDestruction(Component& component) { destroyedComponents.push_back(&component); }
+void Scene::ScheduleDestruction(Component& component) {
+    destroyedComponents.push_back(&component);
+}
 
-void Scene::ScheduleDestruction(Entity& entity) { destroyedEntities.push_back(&entity); }
+void Scene::ScheduleDestruction(Entity& entity) {
+    destroyedEntities.push_back(&entity);
+}
 
 void Scene::RunStartHooks() {
     while (!starting.empty()) {
@@ -64,9 +70,13 @@ void Scene::RunUpdates() {
     Call(updatingLast, &Component::OnUpdate);
 }
 
-void Scene::RunAnimations() { Call(animating, &Component::OnAnimate); }
+void Scene::RunAnimations() {
+    Call(animating, &Component::OnAnimate);
+}
 
-void Scene::RunLateUpdates() { Call(updatingLate, &Component::OnLateUpdate); }
+void Scene::RunLateUpdates() {
+    Call(updatingLate, &Component::OnLateUpdate);
+}
 
 void Scene::FreeDestroyed() {
     // A destruction hook may destroy more, which lengthens the list.

@@ -30,7 +30,9 @@ void Templates::Register(std::string_view path, Recipe recipe) {
     (entry ? *entry : entries.emplace_back()) = {std::string(path), std::move(recipe), nullptr};
 }
 
-bool Templates::Exists(std::string_view path) { return EntryAt(path) != nullptr; }
+bool Templates::Exists(std::string_view path) {
+    return EntryAt(path) != nullptr;
+}
 
 Entity* Templates::Find(std::string_view path) {
     Entry* entry = EntryAt(path);

@@ -136,10 +136,13 @@ GLuint GlBackend::FramebufferOf(const Texture* target) {
     if (target) return CopyOf(*target).framebuffer();
     if (_drawsStraightToWindow) return 0;
     const PixelRect screen = RenderPass::AreaOf(nullptr);
-    if (!_screen || RenderPass::AreaOf(_screen.get()) != screen) _screen = Texture::CreateTarget(screen.width, screen.height);
+    if (!_screen || RenderPass::AreaOf(_screen.get()) != screen)
+        _screen = Texture::CreateTarget(screen.width, screen.height);
     return CopyOf(*_screen).framebuffer();
 }
 
-GlTexture& GlBackend::CopyOf(const Texture& texture) { return _textures.try_emplace(&texture, texture).first->second; }
+GlTexture& GlBackend::CopyOf(const Texture& texture) {
+    return _textures.try_emplace(&texture, texture).first->second;
+}
 
 }  // namespace marivole

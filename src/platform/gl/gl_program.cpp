@@ -46,7 +46,9 @@ GlProgram::GlProgram(const Variant& variant) {
     FindProperties();
 }
 
-GlProgram::~GlProgram() { glDeleteProgram(_name); }
+GlProgram::~GlProgram() {
+    glDeleteProgram(_name);
+}
 
 void GlProgram::Use(const Material& material, const Mat4& worldToClip, Vec2 targetSize) const {
     glUseProgram(_name);
@@ -101,7 +103,8 @@ void GlProgram::FindProperties() {
         glGetActiveUniform(_name, i, name.size(), nullptr, &elements, &type, name.data());
         const GLint location = glGetUniformLocation(_name, name.data());
         const ShaderProperty property = name.data();
-        if (location == _worldToClip || location == _targetSize || location == _time || property == _samplers[0]) continue;
+        if (location == _worldToClip || location == _targetSize || location == _time || property == _samplers[0])
+            continue;
         if (type == GL_SAMPLER_2D) {
             glUniform1i(location, static_cast<GLint>(_samplers.size()));
             _samplers.push_back(property);

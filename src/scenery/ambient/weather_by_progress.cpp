@@ -11,7 +11,8 @@ void WeatherByProgress::OnCreate() {
     const int lastLevel = GameSession::chapters[chapter].levelCount - 1;
     if (lastLevel <= 0) return;
     const float progress = Clamp01(static_cast<float>(GameSession::currentPlaying) / static_cast<float>(lastLevel));
-    for (ParticleSystem* weather : entity().FindAllBelow<ParticleSystem>()) weather->rate *= Lerp(gentlest, 1.0f, progress);
+    for (ParticleSystem* weather : entity().FindAllBelow<ParticleSystem>())
+        weather->rate *= Lerp(gentlest, 1.0f, progress);
 }
 
 }  // namespace marivole

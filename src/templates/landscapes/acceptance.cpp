@@ -12,7 +12,9 @@ constexpr Color kBlossom = Color::Hex(0xF9B4BF);
 constexpr Color kButtercup = Color::Hex(0xFFD166);
 constexpr Color kMarigold = Color::Hex(0xF6A72B);
 
-Gradient MeadowColors() { return Gradient::Through({kCream, kCream, kButtercup, kButtercup, kBlossom, kBlossom}); }
+Gradient MeadowColors() {
+    return Gradient::Through({kCream, kCream, kButtercup, kButtercup, kBlossom, kBlossom});
+}
 
 void AddSky(LandscapeBuilder& land) {
     constexpr Vec2 kSun{385, 210};
@@ -77,7 +79,12 @@ void AddSlopes(LandscapeBuilder& land) {
                .shadow = 0.12f});
     land.OnHill("poplar", 12);
     land.OnHill("poplar", 530, 0.92f);
-    land.Strew({"tuft", {0, 680}, {540, 840}, 20, {16, 24}, Gradient::Through({kHills[3], Lerp(kHills[3], kHills[2], 0.45f)})});
+    land.Strew({"tuft",
+                {0, 680},
+                {540, 840},
+                20,
+                {16, 24},
+                Gradient::Through({kHills[3], Lerp(kHills[3], kHills[2], 0.45f)})});
     land.Strew({"daisy", {0, 666}, {540, 850}, 46, {5, 9}, MeadowColors()});
 }
 
@@ -88,11 +95,11 @@ void AddFlowers(LandscapeBuilder& land) {
         float scale;
         float lean;
     };
-    constexpr Flower kFlowers[] = {
-        {"marigold", {24, 826}, 0.95f, 0},     {"marigold", {518, 822}, 0.95f, 8},     {"marigold", {124, 882}, 1, -4},
-        {"marigold", {164, 922}, 0.8f, -10},   {"pink_flower", {200, 898}, 0.58f, -4}, {"pink_flower", {228, 932}, 0.5f, 0},
-        {"pink_flower", {324, 912}, 0.58f, 6}, {"marigold", {380, 886}, 0.94f, 8},     {"marigold", {418, 918}, 0.8f, 0},
-        {"marigold", {354, 936}, 0.7f, 10}};
+    constexpr Flower kFlowers[] = {{"marigold", {24, 826}, 0.95f, 0},      {"marigold", {518, 822}, 0.95f, 8},
+                                   {"marigold", {124, 882}, 1, -4},        {"marigold", {164, 922}, 0.8f, -10},
+                                   {"pink_flower", {200, 898}, 0.58f, -4}, {"pink_flower", {228, 932}, 0.5f, 0},
+                                   {"pink_flower", {324, 912}, 0.58f, 6},  {"marigold", {380, 886}, 0.94f, 8},
+                                   {"marigold", {418, 918}, 0.8f, 0},      {"marigold", {354, 936}, 0.7f, 10}};
     float seconds = 3.5f;
     for (const Flower& flower : kFlowers) {
         const Prop stem = land.Place("stem", flower.place, flower.scale).Mirrored(flower.place.x > Sheet::kSize.x / 2);

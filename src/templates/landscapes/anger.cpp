@@ -13,7 +13,10 @@ void AddSky(LandscapeBuilder& land) {
     land.Place("glow", {372, 190}, 1.5f).Faint(0.75f);
     land.Place("sun", {372, 190}, 0.96f).Pulsing(Vec2(0.015f), 5);
     const auto smoke = [&land](Vec2 place, float scale, std::uint32_t color, float seconds) {
-        land.Place("smoke", place, scale).Tinted(Color::Hex(color, 0.85f)).Turned(kWindSlant).Drifting({20, 2}, seconds);
+        land.Place("smoke", place, scale)
+            .Tinted(Color::Hex(color, 0.85f))
+            .Turned(kWindSlant)
+            .Drifting({20, 2}, seconds);
     };
     smoke({110, 116}, 1.1f, 0x42152E, 37);
     smoke({480, 104}, 0.85f, 0x561A32, 29);
@@ -25,7 +28,16 @@ void AddSky(LandscapeBuilder& land) {
 void AddFarHills(LandscapeBuilder& land) {
     const Color peaks = Lerp(kHills[0], kHills[1], 0.45f);
     land.Layer("Far hills", 260);
-    land.Hill({.crest = {{0, 208}, {36, 190}, {72, 172}, {108, 194}, {148, 213}, {188, 202}, {256, 243}, {380, 268}, {480, 240}, {540, 208}},
+    land.Hill({.crest = {{0, 208},
+                         {36, 190},
+                         {72, 172},
+                         {108, 194},
+                         {148, 213},
+                         {188, 202},
+                         {256, 243},
+                         {380, 268},
+                         {480, 240},
+                         {540, 208}},
                .foot = 286,
                .top = peaks,
                .bottom = Lerp(peaks, kFire, 0.85f),
@@ -70,7 +82,8 @@ void AddSlopes(LandscapeBuilder& land) {
                .shadow = 0.1f});
     land.OnHill("snag", 14, 0.8f).Tinted(kHills[3]);
     land.OnHill("snag", 505, 0.67f).Tinted(kHills[3]);
-    land.Strew({"tuft", {0, 480}, {540, 590}, 14, {12, 18}, Gradient::Through({Lerp(kHills[2], kHills[3], 0.5f), kHills[2]})});
+    land.Strew(
+        {"tuft", {0, 480}, {540, 590}, 14, {12, 18}, Gradient::Through({Lerp(kHills[2], kHills[3], 0.5f), kHills[2]})});
 
     land.Layer("Near slope", -70);
     AddBlaze(land, {10, 624}, 0.85f, 3.3f);
@@ -84,8 +97,14 @@ void AddSlopes(LandscapeBuilder& land) {
                .shadow = 0.12f});
     land.OnHill("snag", 8).Tinted(kHills[4]);
     land.OnHill("snag", 514, 0.92f).Tinted(kHills[4]);
-    land.Strew({"tuft", {0, 700}, {540, 840}, 16, {16, 24}, Gradient::Through({Lerp(kHills[3], kHills[4], 0.5f), kHills[3]})});
-    land.Strew({"cinder", {0, 700}, {540, 860}, 20, {10, 22}, Gradient::Through({kWhite.WithAlpha(0.3f), kWhite.WithAlpha(0.8f)})});
+    land.Strew(
+        {"tuft", {0, 700}, {540, 840}, 16, {16, 24}, Gradient::Through({Lerp(kHills[3], kHills[4], 0.5f), kHills[3]})});
+    land.Strew({"cinder",
+                {0, 700},
+                {540, 860},
+                20,
+                {10, 22},
+                Gradient::Through({kWhite.WithAlpha(0.3f), kWhite.WithAlpha(0.8f)})});
 }
 
 void AddForeground(LandscapeBuilder& land) {

@@ -39,8 +39,14 @@ void Reflect(LandscapeBuilder& land, const Entity& original, float alpha) {
 void AddSky(LandscapeBuilder& land) {
     land.Layer("Sky", 300);
     land.Strew({"star", {-20, -20}, {560, 90}, 48, {3, 6}, Gradient::Through({kWhite.WithAlpha(0.4f), kWhite})});
-    land.Strew({"star", {-20, 90}, {560, 170}, 22, {3, 5}, Gradient::Through({kWhite.WithAlpha(0.15f), kWhite.WithAlpha(0.5f)})});
-    for (const auto& [place, seconds] : {std::pair{Vec2(140, 36), 3.1f}, {{250, 112}, 4.3f}, {{410, 52}, 3.7f}, {{486, 122}, 5}}) {
+    land.Strew({"star",
+                {-20, 90},
+                {560, 170},
+                22,
+                {3, 5},
+                Gradient::Through({kWhite.WithAlpha(0.15f), kWhite.WithAlpha(0.5f)})});
+    for (const auto& [place, seconds] :
+         {std::pair{Vec2(140, 36), 3.1f}, {{250, 112}, 4.3f}, {{410, 52}, 3.7f}, {{486, 122}, 5}}) {
         land.Place("bright_star", place, 0.75f).Pulsing(Vec2(0.35f), seconds);
     }
     land.Place("glow", kMoon);
@@ -68,8 +74,11 @@ std::vector<const Entity*> AddShore(LandscapeBuilder& land) {
 void AddWater(LandscapeBuilder& land) {
     // It goes on below the screen, and fades out there, for the swap of landscapes.
     constexpr float kBelowScreen = 0.25f;
-    const auto key = [](float height) { return Gradient::Key{(height + kBelowScreen) / (1 + kBelowScreen), WaterAt(height)}; };
-    const Gradient water{{0, WaterAt(0).WithAlpha(0)}, key(-0.05f), key(0.08f), key(0.4f), key(0.73f), key(0.92f), key(1)};
+    const auto key = [](float height) {
+        return Gradient::Key{(height + kBelowScreen) / (1 + kBelowScreen), WaterAt(height)};
+    };
+    const Gradient water{
+        {0, WaterAt(0).WithAlpha(0)}, key(-0.05f), key(0.08f), key(0.4f), key(0.73f), key(0.92f), key(1)};
     const float depth = (Sheet::kSize.y - kWaterLine) * (1 + kBelowScreen);
     Entity& lake = land.Add("Water", {Sheet::kSize.x / 2, kWaterLine + depth / 2});
     MakeGradientPlane(lake, water, EffectMaterials::Fading(), land.NextOrder()).size = {
@@ -122,8 +131,18 @@ void AddGlint(LandscapeBuilder& land, Vec2 place, float scale, Color color, floa
 }
 
 void AddGlints(LandscapeBuilder& land) {
-    land.Strew({"glint", {0, kWaterLine + 8}, {540, 460}, 56, {20, 64}, Gradient::Through({kGlint.WithAlpha(0.08f), kGlint.WithAlpha(0.28f)})});
-    land.Strew({"glint", {0, 460}, {540, 900}, 54, {30, 76}, Gradient::Through({kGlint.WithAlpha(0.05f), kGlint.WithAlpha(0.2f)})});
+    land.Strew({"glint",
+                {0, kWaterLine + 8},
+                {540, 460},
+                56,
+                {20, 64},
+                Gradient::Through({kGlint.WithAlpha(0.08f), kGlint.WithAlpha(0.28f)})});
+    land.Strew({"glint",
+                {0, 460},
+                {540, 900},
+                54,
+                {30, 76},
+                Gradient::Through({kGlint.WithAlpha(0.05f), kGlint.WithAlpha(0.2f)})});
     RandomGenerator random(3);
     for (float row = 0; row < 14; ++row) {
         const Vec2 place{kMoon.x - 4 + random.Float(-9, 9), kWaterLine + 5 + row * 5.6f};
@@ -139,7 +158,7 @@ void AddFloatingThings(LandscapeBuilder& land) {
         Vec2 place;
         float scale;
     };
-    constexpr Afloat kPads[] = {{{128, 858}, 1},     {{162, 884}, 0.65f}, {{402, 852}, 0.92f},
+    constexpr Afloat kPads[] = {{{128, 858}, 1},    {{162, 884}, 0.65f}, {{402, 852}, 0.92f},
                                 {{275, 900}, 0.7f}, {{512, 660}, 0.77f}, {{494, 680}, 0.46f}};
     constexpr Afloat kLanterns[] = {{{262, 277}, 0.35f}, {{440, 283}, 0.42f}, {{508, 305}, 0.54f}, {{519, 450}, 0.65f},
                                     {{24, 400}, 0.65f},  {{22, 600}, 0.8f},   {{205, 868}, 1},     {{338, 880}, 0.8f}};

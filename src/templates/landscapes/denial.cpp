@@ -83,8 +83,15 @@ void AddSlopes(LandscapeBuilder& land) {
     land.OnHill("rust_poplar", 40, 0.67f);
     land.OnHill("rust_poplar", 530, 0.92f);
     land.OnHill("rust_poplar", 504, 0.58f);
-    land.Strew({"tuft", {0, 680}, {540, 840}, 18, {16, 24}, Gradient::Through({kHills[3], Lerp(kHills[3], kHills[2], 0.3f)})});
-    land.Strew({"fallen_leaf", {0, 720}, {540, 860}, 26, {9, 14}, Gradient::Through({kHills[2], Lerp(kHills[2], kAmber, 0.6f)}), 40});
+    land.Strew(
+        {"tuft", {0, 680}, {540, 840}, 18, {16, 24}, Gradient::Through({kHills[3], Lerp(kHills[3], kHills[2], 0.3f)})});
+    land.Strew({"fallen_leaf",
+                {0, 720},
+                {540, 860},
+                26,
+                {9, 14},
+                Gradient::Through({kHills[2], Lerp(kHills[2], kAmber, 0.6f)}),
+                40});
 }
 
 void AddForeground(LandscapeBuilder& land) {

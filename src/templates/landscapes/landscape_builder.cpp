@@ -36,12 +36,8 @@ Camera& AddCamera(Entity& root) {
 void AddBackdrops(Entity& root, const ChapterPalette& palette, float horizon) {
     // Below the horizon the backdrop shows only between the layers of a swap.
     const float land = 1 - horizon / Sheet::kSize.y;
-    const Gradient sky{{0, palette.hills[3]},
-                       {0.5f * land, palette.hills[1]},
-                       {0.9f * land, palette.haze()},
-                       {land, palette.haze()},
-                       {Lerp(1.0f, land, 0.58f), palette.sky[1]},
-                       {1, palette.sky[0]}};
+    const Gradient sky{{0, palette.hills[3]},  {0.5f * land, palette.hills[1]},           {0.9f * land, palette.haze()},
+                       {land, palette.haze()}, {Lerp(1.0f, land, 0.58f), palette.sky[1]}, {1, palette.sky[0]}};
     Entity& back = root.AddChild("GradientBack");
     back.setLocalScale(kBackdropOverlap);
     MaterialPtr opaque = Material::Create();
@@ -52,7 +48,8 @@ void AddBackdrops(Entity& root, const ChapterPalette& palette, float horizon) {
     front.setLocalPosition(kDown * (Sheet::viewSize().y * (kBackdropOverlap - kVignetteShare) / 2));
     front.setLocalScale({kBackdropOverlap, kVignetteShare, 1});
     const Color dusk = palette.hills.back();
-    auto& vignette = MakeGradientPlane(front, Gradient::Through({dusk.WithAlpha(0.35f), dusk.WithAlpha(0)}), nullptr, kInFrontOfScenery);
+    auto& vignette = MakeGradientPlane(front, Gradient::Through({dusk.WithAlpha(0.35f), dusk.WithAlpha(0)}), nullptr,
+                                       kInFrontOfScenery);
     vignette.fitToScreen = true;
     vignette.numSplits = 0;
 }

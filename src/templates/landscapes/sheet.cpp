@@ -4,6 +4,8 @@
 
 namespace marivole {
 
-Vec2 Sheet::viewSize() { return glm::max(kSize, Vec2(kSize.y * Screen::aspect(), kSize.x / Screen::aspect())); }
+Vec2 Sheet::viewSize() {
+    return glm::max(kSize, Vec2(kSize.y * Screen::aspect(), kSize.x / Screen::aspect()));
+}
 
 }  // namespace marivole

@@ -77,7 +77,9 @@ void BuildChapterCompleteMessage(Entity& root) {
 void BuildRewardBox(Entity& root) {
     auto& box = MakeBox<FreemiumToPremiumRewardBox>(root, {kBoxWidth, 440});
     // It is not modal, so it brings a veil of its own.
-    AddImage(root, "Veil", Placement::Centered(Vec2(4000)), Palette::kDusk.WithAlpha(0.55f)).entity().MakeFirstSibling();
+    AddImage(root, "Veil", Placement::Centered(Vec2(4000)), Palette::kDusk.WithAlpha(0.55f))
+        .entity()
+        .MakeFirstSibling();
     AddHeading(root, "REWARD_TITLE");
     AddDivider(root, Spot::Top(118), 240);
     box.message = &AddLabel(root, "Message", Placement::Stretch(kMargin, 132, kMargin, 140), "REWARD_MESSAGE",
@@ -116,7 +118,8 @@ void BuildLoadingIndicator(Entity& root) {
     loading.indicator = &AddPicture(root, "Indicator", Spot::Centre(), "loading/00");
     loading.message = &AddCaption(root, "Message", Placement::BottomBand(44), Lettering::kSpeech, Palette::kPaper);
     loading.framesPerSecond = 15;
-    for (int frame = 0; frame < kFrames; ++frame) loading.frames.push_back(UiSprite(fmt::format("loading/{:02}", frame)));
+    for (int frame = 0; frame < kFrames; ++frame)
+        loading.frames.push_back(UiSprite(fmt::format("loading/{:02}", frame)));
 }
 
 }  // namespace

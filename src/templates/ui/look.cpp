@@ -19,7 +19,9 @@ void AddShadow(Entity& caster, std::string_view sprite, float spread, Vec2 drop)
 
 }  // namespace
 
-const Sprite* UiSprite(std::string_view name) { return Sprite::Load("Sprites/ui/" + std::string(name)); }
+const Sprite* UiSprite(std::string_view name) {
+    return Sprite::Load("Sprites/ui/" + std::string(name));
+}
 
 Image& AddPicture(Entity& parent, std::string name, Spot spot, std::string_view sprite, Color tint) {
     Image& image = AddPicture(parent, std::move(name), spot.Sized(Vec2(0)), sprite, tint);

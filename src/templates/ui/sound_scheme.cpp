@@ -4,6 +4,8 @@
 
 namespace marivole {
 
-void FillSoundScheme(SoundScheme& scheme) { scheme.tracks = {}; }
+void FillSoundScheme(SoundScheme& scheme) {
+    scheme.tracks = {};
+}
 
 }  // namespace marivole

@@ -23,8 +23,8 @@ void BuildTooltip(Entity& root, Vec2 tip) {
     Entity& bubble =
         AddBubble(root, "Bubble", Placement::Stretch(0, pointsDown ? kArrowRoom : 0, 0, pointsUp ? kArrowRoom : 0));
     bubble.Find("Body")->Get<Image>()->catchesPointer = true;
-    root.Add<GenericTooltip>().text = &AddCaption(bubble, "Text", Placement::Stretch(22, 10, 22, 10),
-                                                  {.size = 22, .minSize = 14}, Palette::kPaper);
+    root.Add<GenericTooltip>().text =
+        &AddCaption(bubble, "Text", Placement::Stretch(22, 10, 22, 10), {.size = 22, .minSize = 14}, Palette::kPaper);
     if (!pointsDown && !pointsUp) return;
 
     const float inward = pointsDown ? 1 : -1;

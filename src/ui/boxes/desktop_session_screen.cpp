@@ -30,11 +30,17 @@ void DesktopSessionScreen::ShowLocalizedMessageBox(const std::string& key) {
     DesktopUtils::ShowLocalizedMessageBox(key);
 }
 
-void DesktopSessionScreen::ShowLoadingIndicator() { DesktopUtils::ShowLoadingIndicator(); }
+void DesktopSessionScreen::ShowLoadingIndicator() {
+    DesktopUtils::ShowLoadingIndicator();
+}
 
-void DesktopSessionScreen::HideLoadingIndicator() { DesktopUtils::HideLoadingIndicator(); }
+void DesktopSessionScreen::HideLoadingIndicator() {
+    DesktopUtils::HideLoadingIndicator();
+}
 
-void DesktopSessionScreen::ShowAchievements(const std::vector<AchievementLine>& lines) { AchievementsBox::Show(lines); }
+void DesktopSessionScreen::ShowAchievements(const std::vector<AchievementLine>& lines) {
+    AchievementsBox::Show(lines);
+}
 
 void DesktopSessionScreen::IgnoreNextInterrupt() {
     Desktop& desktop = *Desktop::main();

@@ -16,7 +16,9 @@ void DesktopUtils::ShowLocalizedMessageBox(std::string_view key, std::function<v
     ShowMessageBox(Locale::GetString(key), std::move(closeAction), exclusive);
 }
 
-void DesktopUtils::ShowNotAvailable() { ShowMessageBox("NOT AVAILABLE IN THIS VERSION!"); }
+void DesktopUtils::ShowNotAvailable() {
+    ShowMessageBox("NOT AVAILABLE IN THIS VERSION!");
+}
 
 void DesktopUtils::ShowLoadingIndicator(bool /*showCancelButton*/, bool /*percents*/, std::string txt) {
     if (loadingIndicator) return;

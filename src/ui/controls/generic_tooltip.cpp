@@ -65,9 +65,13 @@ GenericTooltip& GenericTooltip::Show(Rect r) {
     return Show({centre.x, above ? r.max().y : r.y}, anchor);
 }
 
-GenericTooltip& GenericTooltip::Show(const UiRect& target) { return Show(Desktop::main()->GetAbsoluteRect(target)); }
+GenericTooltip& GenericTooltip::Show(const UiRect& target) {
+    return Show(Desktop::main()->GetAbsoluteRect(target));
+}
 
-void GenericTooltip::setLocalizedCaption(std::string_view key) { setCaption(Locale::GetString(key)); }
+void GenericTooltip::setLocalizedCaption(std::string_view key) {
+    setCaption(Locale::GetString(key));
+}
 
 void GenericTooltip::Close() {
     OnClose();

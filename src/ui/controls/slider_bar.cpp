@@ -68,7 +68,9 @@ void SliderBar::MoveDot() {
     PositionDot(interpolatedValue);
 }
 
-void SliderBar::PositionDot(float v) { dot->setPos({travel() * v, 0}); }
+void SliderBar::PositionDot(float v) {
+    dot->setPos({travel() * v, 0});
+}
 
 void SliderBar::PositionFillBar(float v, bool force) {
     if (!force && std::abs(interpolatedFillValue - v) < kSnap) {

@@ -69,7 +69,8 @@ void TabbedWidget::CreateButton(int index) {
 
     const float buttonWidth = std::min(maxTabButtonWidth, width() / static_cast<float>(tabCount()));
     const Vec2 position(buttonWidth * static_cast<float>(index), 0);
-    UiRect::Of(tabButton).Place({Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kBottomLeft, position, {buttonWidth, 0}});
+    UiRect::Of(tabButton).Place(
+        {Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kBottomLeft, position, {buttonWidth, 0}});
 
     for (Button* look : tabButton.FindAllBelow<Button>(Search::Everything)) Dress(*look, tab);
     ButtonOfTab(index).setActive(false);
@@ -96,6 +97,8 @@ void TabbedWidget::ActivateTab(int index) {
     if (Entity* panel = tabsInformation[index].contents) panel->MakeLastSibling();
 }
 
-void TabbedWidget::OnTabButtonClick(Widget& sender, Vec2 /*pos*/) { ActivateTab(sender.entity().siblingIndex()); }
+void TabbedWidget::OnTabButtonClick(Widget& sender, Vec2 /*pos*/) {
+    ActivateTab(sender.entity().siblingIndex());
+}
 
 }  // namespace marivole

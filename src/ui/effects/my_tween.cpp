@@ -33,7 +33,9 @@ Routine _Fade(Ref<Entity> obj, float time, float delay, Step step, bool fromEndO
     }
 }
 
-float Squared(float progress) { return progress * progress; }
+float Squared(float progress) {
+    return progress * progress;
+}
 
 template <class... Kinds, class Visit>
 void ForEachBelow(const Entity& obj, Visit visit) {
@@ -166,7 +168,9 @@ void myTween::SetColor(Entity* obj, Color c) {
     if (obj) ForEachBelow<Renderer>(*obj, [c](Renderer& renderer) { renderer.setTint(c); });
 }
 
-void myTween::Activate(Entity* obj, bool activate, float delay) { Run(_Activate(obj, activate, delay)); }
+void myTween::Activate(Entity* obj, bool activate, float delay) {
+    Run(_Activate(obj, activate, delay));
+}
 
 void myTween::ActivateFade(Entity* obj, bool activate, float delay, bool isAdditive) {
     if (!obj || obj->active() == activate) return;

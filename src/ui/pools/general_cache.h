@@ -20,7 +20,9 @@ public:
     std::vector<ObjectPoolInfo> objectPools;
     float delay = 1;
 
-    void OnStart() override { RunAfter(delay, [this] { CreatePools(); }); }
+    void OnStart() override {
+        RunAfter(delay, [this] { CreatePools(); });
+    }
 
 private:
     void CreatePools() const;

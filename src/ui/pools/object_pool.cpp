@@ -21,7 +21,9 @@ const RunState::Resetter kReset([] {
     objectPoolContext = nullptr;
 });
 
-TemplateKey KeyOf(const Entity& prefab) { return {prefab.handle().index, prefab.handle().generation}; }
+TemplateKey KeyOf(const Entity& prefab) {
+    return {prefab.handle().index, prefab.handle().generation};
+}
 
 Entity& NewPoolRoot(const Entity& prefab) {
     if (!poolsRoot) poolsRoot = &Entity::Create("The Pools");
@@ -101,9 +103,13 @@ void ObjectPool::ResetAll() {
     for (const auto& [key, pool] : pools) pool->Reset();
 }
 
-void ObjectPool::SetContext(ObjectPoolContext* context) { objectPoolContext = context; }
+void ObjectPool::SetContext(ObjectPoolContext* context) {
+    objectPoolContext = context;
+}
 
-ObjectPoolContext* ObjectPool::context() { return objectPoolContext; }
+ObjectPoolContext* ObjectPool::context() {
+    return objectPoolContext;
+}
 
 Entity* ObjectPool::Spawn(Vec3 position, Quat rotation) {
     Entity* obj = TakeIdle();

@@ -137,7 +137,9 @@ Graphic* ThemedElement::graphic() const {
     return myImage ? myImage : entity().Get<Text>();
 }
 
-Color ThemedElement::getColor() const { return graphic() ? graphic()->color : kWhite; }
+Color ThemedElement::getColor() const {
+    return graphic() ? graphic()->color : kWhite;
+}
 
 void ThemedElement::_setColor(Color color) {
     if (Graphic* own = graphic()) own->color = color;

@@ -18,7 +18,9 @@ void Span(UiRect& rect, float left, float width, float border, float offsetY) {
 
 }  // namespace
 
-float Button::getButtonBorder() const { return Desktop::main() ? 0.1f : 0; }
+float Button::getButtonBorder() const {
+    return Desktop::main() ? 0.1f : 0;
+}
 
 void Button::UpdateAlignment() {
     if (aspect() <= 0) return;

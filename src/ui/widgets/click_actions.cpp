@@ -29,6 +29,8 @@ void SendEmailOnPress::OnStart() {
     DefaultToOwnText(emailAddress);
 }
 
-void SendEmailOnPress::OnClicked() { Device::OpenLink("mailto:" + emailAddress); }
+void SendEmailOnPress::OnClicked() {
+    Device::OpenLink("mailto:" + emailAddress);
+}
 
 }  // namespace marivole

@@ -9,7 +9,9 @@ void SagaButton::OnStart() {
     if (caption) caption->text = std::to_string(levelIndex);
 }
 
-bool SagaButton2::highlight() const { return rotatingBorder && rotatingBorder->enabled(); }
+bool SagaButton2::highlight() const {
+    return rotatingBorder && rotatingBorder->enabled();
+}
 
 void SagaButton2::setHighlight(bool highlight) {
     if (rotatingBorder) rotatingBorder->setEnabled(highlight);

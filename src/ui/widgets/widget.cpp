@@ -21,7 +21,9 @@ constexpr float kLongestClickSeconds = 0.85f;
 constexpr float kClickTravel = 1.0f / 20;
 constexpr float kClickScroll = 1.0f / 200;
 
-float LongerAxis(Vec2 travel) { return std::max(std::abs(travel.x), std::abs(travel.y)); }
+float LongerAxis(Vec2 travel) {
+    return std::max(std::abs(travel.x), std::abs(travel.y));
+}
 
 Vec2 ToDesktopUnits(Vec2 pixels) {
     const Desktop* desktop = Desktop::main();
@@ -85,7 +87,9 @@ void Widget::FitToChildren(Vec2 borders) {
     if (min.x <= max.x) setSize(max - min + 2.0f * borders);
 }
 
-Widget* Widget::parent() const { return entity().parent() ? entity().parent()->Get<Widget>() : nullptr; }
+Widget* Widget::parent() const {
+    return entity().parent() ? entity().parent()->Get<Widget>() : nullptr;
+}
 
 void Widget::setParent(Widget* parent) {
     if (parent) {
@@ -147,7 +151,9 @@ void Widget::OnUpdate() {
     }
 }
 
-Vec2 Widget::ToWidget(Vec2 screenPosition) const { return ToDesktopUnits(screenPosition - screenPos()); }
+Vec2 Widget::ToWidget(Vec2 screenPosition) const {
+    return ToDesktopUnits(screenPosition - screenPos());
+}
 
 void Widget::FollowPress() {
     currentCursorPosition = Input::pointerPosition();

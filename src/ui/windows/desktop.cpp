@@ -34,7 +34,9 @@ Desktop* Desktop::main() {
     return _instance;
 }
 
-Canvas& Desktop::canvas() const { return *canvasToUse; }
+Canvas& Desktop::canvas() const {
+    return *canvasToUse;
+}
 
 void Desktop::OnCreate() {
     Input::multiTouch = false;
@@ -92,7 +94,8 @@ void Desktop::OnUpdate() {
     FitMainCamera();
     if (theme != prevTheme || (theme && theme->hasChanged())) UpdateTheme();
     CountDownDimmer();
-    if (std::exchange(updateAppearance, false)) ThemedElement::UpdateAppearance(entity(), entity().Get<ThemedElement>());
+    if (std::exchange(updateAppearance, false))
+        ThemedElement::UpdateAppearance(entity(), entity().Get<ThemedElement>());
     windowsQueue.StartShowing();
 }
 
@@ -105,7 +108,9 @@ void Desktop::OnApplicationPause(bool paused) {
     }
 }
 
-void Desktop::OnApplicationQuit() { GameSession::ScheduleComeBackNotification(); }
+void Desktop::OnApplicationQuit() {
+    GameSession::ScheduleComeBackNotification();
+}
 
 WindowA* Desktop::CreateWindow(const WindowA* prefab, std::string args) {
     if (!prefab) return nullptr;

@@ -10,13 +10,17 @@ Vec2 Desktop::size() const {
     return glm::ceil(canvas().rect().size() - Vec2(0, topBannerHeight + bottomBannerHeight));
 }
 
-Vec2 Desktop::pixelsPerUnit() const { return Screen::size() / Vec2(totalWidth(), totalHeight()); }
+Vec2 Desktop::pixelsPerUnit() const {
+    return Screen::size() / Vec2(totalWidth(), totalHeight());
+}
 
 Vec2 Desktop::WorldToDesktop(const Camera& camera, Vec3 world) const {
     return ViewportToDesktop(camera.WorldToViewport(world));
 }
 
-Vec2 Desktop::WorldToDesktop(Vec3 world) const { return WorldToDesktop(*canvas().camera, world); }
+Vec2 Desktop::WorldToDesktop(Vec3 world) const {
+    return WorldToDesktop(*canvas().camera, world);
+}
 
 float Desktop::WorldToDesktop(const Camera& camera, float distance) const {
     return glm::distance(WorldToDesktop(camera, kRight * distance), size() / 2.0f);

@@ -67,9 +67,13 @@ void WindowA::SetTransparency(float t) {
     transparency = t;
 }
 
-void WindowA::Center() { rect().Place(Placement::Centered(rect().sizeDelta())); }
+void WindowA::Center() {
+    rect().Place(Placement::Centered(rect().sizeDelta()));
+}
 
-void WindowA::FitToParent() { rect().Place(Placement::Stretch().WithPivot(rect().pivot())); }
+void WindowA::FitToParent() {
+    rect().Place(Placement::Stretch().WithPivot(rect().pivot()));
+}
 
 void WindowA::UpdateWindowParameters() {
     GetCanvasGroup()->setAlpha(transparency);
