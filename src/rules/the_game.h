@@ -71,6 +71,8 @@ public:
     /// The next input is dropped if it is one of these; either way it empties the list.
     std::vector<Vec3> allowedMoves;
     bool isInputAllowed = true;
+    /// Undo keeps the next turn waiting. It has a lock of its own, so that its release cannot lift a script's.
+    bool isHeld = false;
     /// Moves come from `inputRecorder`, not from the player.
     bool isReplaying = false;
     /// The board has slid in.
@@ -110,8 +112,10 @@ public:
     Player* PlayerAt(Vec3 pos) const;
     /// No character of the player's glides, and no box is on its way through a portal. Bots are not waited for.
     bool EverybodyFinishedMoving() const;
-    /// Also, no move is queued, waiting to be made or waiting to be reported.
-    bool isAtRest() const;
+    /// Also, no move is waiting to be made or to be reported.
+    bool isBetweenTurns() const;
+    /// Also, none is queued.
+    bool isAtRest() const { return isBetweenTurns() && !input->Peek(); }
     bool CanMovePlayers(const InputData& move) const;
     bool MovePlayers(const InputData& move, bool fast);
     /// Adds directions such as "left+up" to `allowedMoves`.

@@ -32,9 +32,8 @@ bool TheGame::EverybodyFinishedMoving() const {
     return std::ranges::none_of(players, isAwaited) && std::ranges::none_of(blocks.items, IsInTransit);
 }
 
-bool TheGame::isAtRest() const {
-    return _calledGameStarted && !_moveIsWaiting && _notifyFinishedMoving == 0 && !input->Peek() &&
-           EverybodyFinishedMoving();
+bool TheGame::isBetweenTurns() const {
+    return _calledGameStarted && !_moveIsWaiting && _notifyFinishedMoving == 0 && EverybodyFinishedMoving();
 }
 
 void TheGame::TakeTurn() {
@@ -43,7 +42,7 @@ void TheGame::TakeTurn() {
         --_notifyFinishedMoving;
         OnEverybodyFinishedMoving();
     }
-    if (_notifyFinishedMoving > 0 || !isInputAllowed) return;
+    if (_notifyFinishedMoving > 0 || !isInputAllowed || isHeld) return;
     CheckWinCondition();
     if (_gameEnded) return;
 

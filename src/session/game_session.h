@@ -127,6 +127,8 @@ struct GameSession {
     static bool IsLastLevel();
     /// The global index of a chapter's first level; -1 past the table.
     static int GetStartIndexForChapter(int chapterIndex);
+    /// As the player is told it: the global index of the current level, plus 1.
+    static int GetCurrentLevelNumber() { return GetStartIndexForChapter(currentChapter) + currentPlaying + 1; }
     /// The chapter that holds a global index, or -1.
     static int GetChapterForLevel(int levelIndex);
     /// Whether the level with this global index has been passed in play order.

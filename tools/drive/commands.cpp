@@ -1,12 +1,16 @@
 #include "drive/commands.h"
 
 #include <charconv>
+#include <iostream>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "drive/driver.h"
+#include "drive/playing.h"
+#include "drive/state.h"
 #include "host/canvas/canvas.h"
+#include "host/core/strings.h"
 #include "host/engine.h"
 #include "host/scene/scene.h"
 #include "ui/windows/window.h"
@@ -17,6 +21,7 @@ namespace {
 using Arguments = std::span<const std::string>;
 
 constexpr float kLongestWait = 24 * 60 * 60;
+constexpr int kLastOrdinal = 255;
 constexpr float kTapSeconds = 0.05f;
 /// As a share of the screen's width.
 constexpr float kSwipeLength = 0.25f;
@@ -89,6 +94,24 @@ void Swipe(Driver& driver, Arguments arguments) {
     driver.Drag(center, center + direction * kSwipeLength * Screen::size().x);
 }
 
+int Ordinal(const std::string& word) {
+    const std::optional<int> number = ParseInt(word);
+    if (number && *number >= 1 && *number <= kLastOrdinal) return *number;
+    throw DriveError(fmt::format("{} is not a whole number from 1 to {}", word, kLastOrdinal));
+}
+
+void Level(Driver& driver, Arguments arguments) {
+    OpenLevel(driver, Ordinal(arguments[0]), Ordinal(arguments[1]));
+}
+
+void Moves(Driver& driver, Arguments arguments) {
+    MakeMoves(driver, arguments[0]);
+}
+
+void State(Driver&, Arguments) {
+    std::cout << DescribeState() << std::endl;
+}
+
 void Pause(Driver&, Arguments) {
     Engine::SetPaused(true);
 }
@@ -119,6 +142,9 @@ constexpr Command kCommands[] = {
     {"tap X Y", TapPoint},
     {"hold NAME SECONDS", Hold},
     {"swipe up|down|left|right", Swipe},
+    {"level CHAPTER LEVEL", Level},
+    {"moves UDLR...", Moves},
+    {"state", State},
     {"pause", Pause},
     {"resume", Resume},
     {"shot FILE.png", Shot},

@@ -23,6 +23,11 @@ void GroundShadow::OnUpdate() {
     if (std::exchange(_firstFrame, false)) BuildMesh();
 }
 
+void GroundShadow::FitToNewBoard() {
+    _middle.reset();
+    BuildMesh();
+}
+
 float GroundShadow::distanceToMiddleLine(Vec3 p) {
     if (!_middle) {
         const Vec3 center = TheGame::Instance ? TheGame::Instance->blocks.GetGroundCenter(Blocks::kAllStages) : Vec3(0);

@@ -20,6 +20,8 @@ public:
     float gradientPower = 1;
 
     void Refresh() { BuildMesh(); }
+    /// The same, with a new middle line.
+    void FitToNewBoard();
     void BuildMesh();
     /// Positive on the side that the light points to. The line is that of the first board it was asked about.
     float distanceToMiddleLine(Vec3 p);

@@ -4,6 +4,7 @@
 #include "host/scene/entity.h"
 #include "host/services/services.h"
 #include "session/game_config.h"
+#include "session/game_session.h"
 #include "session/locale.h"
 #include "session/session_screen.h"
 
@@ -56,6 +57,16 @@ void AchievementManager::OnCreate() {
 void AchievementManager::UnlockAchievement(AchievementID achievementId,
                                            const PlatformManager::Completion& callback) const {
     TrackAchievementProgress(achievementId, kUnlocked, callback);
+}
+
+void AchievementManager::ReportChapter(int chapter) const {
+    if (chapter >= kChapters || !GameSession::IsChapterComplete(chapter)) return;
+    const auto after = [chapter](AchievementID first) {
+        return static_cast<AchievementID>(static_cast<int>(first) + chapter);
+    };
+    UnlockAchievement(after(AchievementID::FinishedChapter1));
+    if (GameSession::IsChapterCompleteWithThreeStars(chapter))
+        UnlockAchievement(after(AchievementID::FinishedWithThreeStarsChapter1));
 }
 
 void AchievementManager::TrackAchievementProgress(AchievementID achievementId, float progress,

@@ -32,6 +32,8 @@ public:
     void OnCreate() override;
 
     void UnlockAchievement(AchievementID achievementId, const PlatformManager::Completion& callback = {}) const;
+    /// Unlocks what a chapter has earned so far: nothing, its completion, or its three stars as well.
+    void ReportChapter(int chapter) const;
     /// `progress` is in percent.
     void TrackAchievementProgress(AchievementID achievementId, float progress,
                                   const PlatformManager::Completion& callback = {}) const;

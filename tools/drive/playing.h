@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace marivole {
+
+class Driver;
+
+/// Closes every window and opens a level, locked or not; both numbers count from 1. Returns when the board has slid in
+/// and takes input, or when the level has been refused.
+void OpenLevel(const Driver& driver, int chapter, int level);
+
+/// Presses the arrow keys of moves such as "UURD", each once everybody stands still. It stops when the level ends.
+void MakeMoves(const Driver& driver, std::string_view moves);
+
+}  // namespace marivole
