@@ -52,9 +52,22 @@ function(marivole_compile_levels outputs)
     set(${outputs} ${${outputs}} ${chapter_list} PARENT_SCOPE)
 endfunction()
 
+function(marivole_render_icon outputs)
+    set(drawing ${MARIVOLE_CONTENT_SOURCE}/Sprites/logos/emblem.svg)
+    set(icon ${MARIVOLE_CONTENT_OUTPUT}/icon.png)
+    add_custom_command(
+        OUTPUT ${icon}
+        COMMAND rsvg-convert --width 256 --height 256 --output ${icon} ${drawing}
+        DEPENDS ${drawing}
+        COMMENT "Rendering the window's icon"
+        VERBATIM)
+    set(${outputs} ${${outputs}} ${icon} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE ${MARIVOLE_CONTENT_SOURCE} ${MARIVOLE_CONTENT_SOURCE}/*)
 set(content_outputs)
 marivole_compile_levels(content_outputs)
+marivole_render_icon(content_outputs)
 foreach(file ${content_files})
     if(file MATCHES "^(Sprites/[^/]+)/atlas\\.json$")
         marivole_add_atlas(${CMAKE_MATCH_1} content_outputs)
@@ -64,3 +77,10 @@ foreach(file ${content_files})
 endforeach()
 
 add_custom_target(content ALL DEPENDS ${content_outputs})
+
+add_custom_target(build_number
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DOUTPUT=${MARIVOLE_CONTENT_OUTPUT}/svnrev.txt
+            -P ${PROJECT_SOURCE_DIR}/cmake/build_number.cmake
+    COMMENT "Numbering the build"
+    VERBATIM)
+add_dependencies(content build_number)

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "host/files/resources.h"
+#include "host/graphics/pixels.h"
 #include "host/input/screen.h"
 #include "platform/gl/gl_backend.h"
 
@@ -40,6 +42,20 @@ SDL_Window* OpenWindow(glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     return SDL_CreateWindow("Marivole", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+void SetIcon(SDL_Window* window) {
+    const std::optional<Pixels> icon = Pixels::DecodePng(Resources::LoadBytes("icon", ".png").value_or(Bytes()));
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon->width, icon->height, 0, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    // SDL counts rows from the top.
+    auto* row = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = icon->height - 1; y >= 0; --y, row += surface->pitch) {
+        std::copy_n(icon->At(0, y), icon->width * Pixels::kChannels, row);
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 /// Displays often misreport their size, and the length of a swipe depends on this.
@@ -82,6 +98,7 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen)
     _screenSize = glm::round(Vec2(size.value_or(SizeForDisplay(fullscreen))) * pixelsPerPoint);
     _dotsPerInch = DotsPerInchOf(_window.get(), pixelsPerPoint);
 
+    SetIcon(_window.get());
     if (fullscreen) SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (SDL_GL_SetSwapInterval(kAdaptiveSync) != 0) SDL_GL_SetSwapInterval(1);
     // Otherwise an input method would swallow keys.

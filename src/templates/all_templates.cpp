@@ -3,6 +3,7 @@
 #include "templates/blocks/block_templates.h"
 #include "templates/characters/character_templates.h"
 #include "templates/landscapes/landscape_templates.h"
+#include "templates/menus/menu_templates.h"
 #include "templates/play/play_templates.h"
 #include "templates/ui/ui_templates.h"
 
@@ -13,6 +14,7 @@ void RegisterAllTemplates() {
     RegisterBlockTemplates();
     RegisterCharacterTemplates();
     RegisterLandscapeTemplates();
+    RegisterMenuTemplates();
     RegisterPlayTemplates();
 }
 

@@ -19,6 +19,16 @@ Tween& UiGroup::FadeTo(float alpha, float seconds) {
     return Tween::Animate(entity(), Tween::Property::GroupAlpha, read, write, alpha, seconds);
 }
 
+Tween& UiGroup::Reveal(float seconds) {
+    entity().setActive(true);
+    setAlpha(0);
+    return FadeTo(1, seconds);
+}
+
+void UiGroup::Conceal(float seconds) {
+    FadeTo(0, seconds).Then(this, [this] { entity().setActive(false); });
+}
+
 void UiGroup::Affect(Surroundings& surroundings) const {
     surroundings.alpha *= _alpha;
     surroundings.blocksPointer &= blocksPointer;

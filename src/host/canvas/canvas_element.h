@@ -45,6 +45,9 @@ public:
     /// Clamped to 0..1.
     void setAlpha(float alpha) { _alpha = Clamp01(alpha); }
     Tween& FadeTo(float alpha, float seconds);
+    /// Switches its entity on and fades it in from nothing; or fades it out and then switches the entity off.
+    Tween& Reveal(float seconds);
+    void Conceal(float seconds);
 
     void Affect(Surroundings& surroundings) const override;
 

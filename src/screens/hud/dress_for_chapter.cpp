@@ -1,14 +1,14 @@
 #include "screens/hud/dress_for_chapter.h"
 
-#include "session/game_session.h"
+#include <utility>
 
 namespace marivole {
 
 void DressForChapter::OnUpdate() {
-    if (std::exchange(_shownChapter, GameSession::currentChapter) == GameSession::currentChapter) return;
-    const auto chapter = static_cast<size_t>(_shownChapter);
-    if (!colors.empty()) entity().Get<Graphic>()->color = colors[chapter % colors.size()];
-    if (!sprites.empty()) entity().Get<Image>()->sprite = sprites[chapter % sprites.size()];
+    if (std::exchange(_shownChapter, *chapter) == *chapter) return;
+    const auto index = static_cast<size_t>(_shownChapter);
+    if (!colors.empty()) entity().Get<Graphic>()->color = colors[index % colors.size()];
+    if (!sprites.empty()) entity().Get<Image>()->sprite = sprites[index % sprites.size()];
 }
 
 }  // namespace marivole

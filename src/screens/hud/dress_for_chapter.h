@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/canvas/image.h"
+#include "session/game_session.h"
 
 namespace marivole {
 
@@ -12,6 +13,8 @@ public:
     std::vector<Color> colors;
     /// For an image.
     std::vector<const Sprite*> sprites;
+    /// The run-long variable that says which chapter that is.
+    const int* chapter = &GameSession::currentChapter;
 
     void OnStart() override { OnUpdate(); }
     void OnUpdate() override;

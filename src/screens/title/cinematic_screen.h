@@ -8,6 +8,7 @@
 
 namespace marivole {
 
+class RawImage;
 class SkeletonAnimation;
 class SkeletonTrack;
 
@@ -18,6 +19,8 @@ public:
     Ref<SkeletonAnimation> animation;
     /// The scene with its camera. It leaves the window at the start, and is destroyed with it.
     Ref<Entity> sceneRoot;
+    /// Shows what that camera sees.
+    Ref<RawImage> picture;
     Ref<Widget> tapToSkip;
 
     void OnStart() override;

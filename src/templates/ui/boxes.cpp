@@ -75,11 +75,11 @@ void BuildChapterCompleteMessage(Entity& root) {
 }
 
 void BuildRewardBox(Entity& root) {
-    auto& box = MakeBox<FreemiumToPremiumRewardBox>(root, {kBoxWidth, 440});
-    // It is not modal, so it brings a veil of its own.
-    AddImage(root, "Veil", Placement::Centered(Vec2(4000)), Palette::kDusk.WithAlpha(0.55f))
-        .entity()
-        .MakeFirstSibling();
+    // It stands alone between two screens, so it comes and goes as they do.
+    auto& box = MakeWindow<FreemiumToPremiumRewardBox>(root, Placement::Centered({kBoxWidth, 440}));
+    PassThroughBlack(root);
+    AddImage(root, "Backdrop", Placement::Centered(Vec2(4000)), Palette::kDusk);
+    AddPanel(root, "Panel", Placement::Stretch());
     AddHeading(root, "REWARD_TITLE");
     AddDivider(root, Spot::Top(118), 240);
     box.message = &AddLabel(root, "Message", Placement::Stretch(kMargin, 132, kMargin, 140), "REWARD_MESSAGE",

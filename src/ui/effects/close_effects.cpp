@@ -73,8 +73,7 @@ void SlideOnClose::OnSwiped(Widget& sender, Vec2 delta, float seconds) {
 void FadeScreenToBlackOnClose::OnCreate() {
     CloseEffect::OnCreate();
     if (!window()) return;
-    window()->OnWindowClosing.Subscribe(
-        this, [](WindowA&, float factor) { PostProcessVanilla::SetScreenBrightness(factor); });
+    window()->OnWindowClosing.Subscribe(this, [](WindowA&, float factor) { PostProcessVanilla::DimScreenTo(factor); });
 }
 
 }  // namespace marivole

@@ -8,6 +8,11 @@ void PostProcessVanilla::SetScreenBrightness(float brightness) {
     if (PostProcessVanilla* postProcess = Desktop::main()->postProcess) postProcess->setBrightness(brightness);
 }
 
+void PostProcessVanilla::DimScreenTo(float brightness) {
+    const PostProcessVanilla* postProcess = Desktop::main()->postProcess;
+    if (postProcess && brightness < postProcess->brightness()) SetScreenBrightness(brightness);
+}
+
 void PostProcessVanilla::setBrightness(float brightness) {
     constexpr float kAsGoodAsBright = 0.99f;
     _brightness = brightness >= kAsGoodAsBright ? 1 : Clamp01(brightness);

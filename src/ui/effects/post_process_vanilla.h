@@ -11,6 +11,8 @@ public:
 
     /// Through the desktop's own one.
     static void SetScreenBrightness(float brightness);
+    /// The same, unless the screen is darker already.
+    static void DimScreenTo(float brightness);
 
     float brightness() const { return _brightness; }
     void setBrightness(float brightness);

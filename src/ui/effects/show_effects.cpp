@@ -92,6 +92,8 @@ void FadeScreenFromBlackOnShow::StartShowing() {
 }
 
 void FadeScreenFromBlackOnShow::OnUpdate() {
+    // A window that is closed early belongs to its close effect.
+    if (window() && window()->IsClosing()) return;
     if (Advance(timer)) PostProcessVanilla::SetScreenBrightness(timer / duration);
 }
 

@@ -47,6 +47,13 @@ public:
         const WindowA* window = Create(resourcePath);
         return window ? window->entity().Get<T>() : nullptr;
     }
+    /// Creates it and shows it, not modally.
+    template <std::derived_from<WindowA> T>
+    static T* Open(std::string_view resourcePath) {
+        T* window = Create<T>(resourcePath);
+        if (window) window->WindowA::Show();
+        return window;
+    }
 
     WindowA& Show(bool show = true);
     WindowA& Hide() { return Show(false); }
