@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "host/input/input.h"
-#include "ui/widgets/widget.h"
+#include "ui/windows/desktop.h"
 
 namespace marivole {
 namespace {
@@ -54,6 +54,8 @@ void TheInput::OnStart() {
 
 void TheInput::OnUpdate() {
     _swipeControl.Update();
+    // A box keeps swipes from the board by covering it, but nothing covers the keys.
+    if (parentWidget && Desktop::main() && Desktop::main()->hasModalWindowActive()) return;
     for (const Direction& direction : kDirections) {
         if (Input::KeyWentDown(direction.key)) PushMove(direction.vector);
     }

@@ -1,0 +1,196 @@
+#include "drive/state.h"
+#include "host/files/json.h"
+#include "host/files/preferences.h"
+#include "host/scene/scene.h"
+#include "scenery/landscape/landscape_composer.h"
+#include "screens/play/star_rating_display.h"
+#include "screens/play_fixture.h"
+#include "session/game_session.h"
+#include "session/locale.h"
+#include "story/overlays/table_mask.h"
+
+namespace marivole {
+namespace {
+
+using PlayFlow = PlayTest;
+
+int TriesOf(int level) { return GameSession::chapters[0].tries[level - 1]; }
+
+TEST_F(PlayFlow, TheDriverDescribesALevelInPlay) {
+    EXPECT_TRUE(Json::parse(DescribeState())["game"].is_null());
+    EXPECT_THROW(Do("moves U"), DriveError);
+    Do("level 2 5; level 1 5; swipe up; wait 2");
+    EXPECT_THROW(Do("moves UX"), DriveError);
+
+    const Json state = Json::parse(DescribeState());
+    EXPECT_EQ(state["windows"], Json::array({"NormalPlayScreen"}));
+    EXPECT_EQ(state["texts"], Json::array({"1/3"}));
+    EXPECT_EQ(state["level"], 5);
+    EXPECT_EQ(state["game"]["moves"], 1);
+    EXPECT_EQ(state["game"]["players"][0], Json::parse(R"({"kind": "Boy", "x": 5, "z": 15, "dead": false})"));
+    EXPECT_THAT(state["game"]["blocks"],
+                ::testing::Contains(Json::parse(R"({"type": "Finish", "x": 25, "z": 35, "state": "State_On", "active": true})")));
+}
+
+TEST_F(PlayFlow, StarsFollowTheMovesAndNeverGoDown) {
+    struct Case {
+        const char* moves;
+        int earned;
+        int kept;
+    };
+    FinishLevels(2);
+    Do("level 1 3");
+    for (const auto& [moves, earned, kept] : {Case{"UDUDUUU", 1, 1}, {"UDUUU", 2, 2}, {"UUU", 3, 3}, {"UDUDUUU", 1, 3}}) {
+        Win(moves);
+        EXPECT_EQ(Scene::Find<StarRatingDisplay>()->rating, earned) << moves;
+        EXPECT_EQ(GameSession::GetStarsForCurrentLevel(), kept) << moves;
+        EXPECT_EQ(GameSession::StarCount(), 6 + kept) << moves;
+        EXPECT_TRUE(Shows("Level 3 complete") && Shows("5 moves") && Shows("3 moves"));
+        Do("key right; tap 0.02 0.5; tap RetryButton; wait 1");
+        EXPECT_TRUE(Shows("0/3"));
+    }
+    Win();
+    Do("tap NextButton; wait 1; swipe up; wait 1");
+    EXPECT_EQ(game().levelPath, "Levels/c01l04");
+    EXPECT_TRUE(GameSession::IsLevelUnlocked(0, 3));
+    EXPECT_EQ(row(), 1);
+}
+
+TEST_F(PlayFlow, RetryAndSolutionsAreIgnoredOnceTheLevelIsWon) {
+    Preferences::SetInt("SolutionIndicatorActive", 1);
+    Do("level 1 3; moves UDUDUUU; tap RetryButton; tap SolutionsIndicator; until GameWonBoxEx");
+    EXPECT_EQ(GameSession::GetStarsForCurrentLevel(), 1);
+    EXPECT_EQ(GameSession::SolutionCount(), 0);
+    Do("key back; until LevelSelectScreenFinal");
+    EXPECT_EQ(GameSession::gameState, GameSession::GameState::Default);
+    EXPECT_FALSE(TheGame::Instance);
+}
+
+TEST_F(PlayFlow, ALossRetriesByItselfAndExplainsOnlyTheFirstFall) {
+    for (const bool isFirst : {true, false}) {
+        Do("level 1 3; moves UL; wait 1.5");
+        EXPECT_TRUE(game().ended());
+        Do("wait 0.7");
+        EXPECT_FALSE(game().ended());
+        EXPECT_EQ(row(), 0);
+        EXPECT_EQ(Shows(Locale::GetString("FALL_OFF_THE_BOARD")), isFirst);
+        Do("wait 4");
+    }
+    EXPECT_EQ(TriesOf(3), 4);
+}
+
+TEST_F(PlayFlow, ARetryByHandCancelsTheAutomaticOne) {
+    for (const char* wait : {"0.2", "1.4"}) {
+        Do(fmt::format("level 1 3; moves L; wait {}; tap RetryButton; moves U; wait 3", wait));
+        EXPECT_EQ(row(), 1) << wait;
+    }
+}
+
+TEST_F(PlayFlow, AFallBehindThePauseBoxWaitsForItToClose) {
+    Do("level 1 3; key left; key back; wait 4; key up; wait 1");
+    EXPECT_TRUE(game().ended());
+    Do("tap ResumeButton; wait 2; moves U");
+    EXPECT_EQ(row(), 1);
+}
+
+TEST_F(PlayFlow, ThePauseBoxHoldsTheLevelAndLeadsBackOrOut) {
+    Do("level 2 2; tap PauseButton; until GamePausedBox; key up; wait 1");
+    EXPECT_TRUE(Shows("Level 15"));
+    Do("key back; wait 1");
+    EXPECT_FALSE(IsOpen("GamePausedBox"));
+    Do("moves U");
+    EXPECT_EQ(row(), 1);
+    Do("key back; until GamePausedBox; tap ExitButton; until LevelSelectScreenFinal");
+    EXPECT_FALSE(IsOpen("NormalPlayScreen"));
+}
+
+TEST_F(PlayFlow, TheFirstLevelsAreGuidedOnlyWhenTheyHaveASolution) {
+    Do("level 1 2; moves ULR; tap RetryButton; moves RUU");
+    EXPECT_EQ(game().moveList, "UU");
+    EXPECT_FALSE(IsVisible("SolutionHint"));
+
+    SetLevel(1, 2, kStroll.substr(0, kStroll.find("solution")));
+    Do("level 1 2; moves R");
+    EXPECT_FALSE(game().solutionDisplayActive);
+    EXPECT_TRUE(Shows("1"));
+}
+
+TEST_F(PlayFlow, TheEndOfAChapterBringsItsPrizeOnceThenTitlesAndANewLandscape) {
+    FinishLevels(kLevelsPerChapter - 1);
+    Do("level 1 13");
+    Win();
+    EXPECT_TRUE(Shows("2x"));
+    EXPECT_TRUE(GameSession::IsChapterUnlocked(1));
+    Do("tap RetryButton; wait 1");
+    Win();
+    EXPECT_FALSE(Shows("2x"));
+    EXPECT_EQ(GameSession::SolutionCount(), 2);
+
+    Do("tap NextButton; until ChapterTitles; wait 2");
+    EXPECT_TRUE(Shows("Chapter II") && Shows("Anger"));
+    EXPECT_TRUE(game().paused());
+    EXPECT_EQ(Scene::Find<LandscapeComposer>()->entity().name, "Denial");
+    Do("tap 0.5 0.5; wait 4; moves U");
+    ASSERT_EQ(Scene::FindAll<LandscapeComposer>().size(), 1u);
+    EXPECT_EQ(Scene::Find<LandscapeComposer>()->entity().name, "Anger");
+    EXPECT_EQ(row(), 1);
+}
+
+TEST_F(PlayFlow, ThreeStarsLateInTheGameAskForARatingAndTheLastLevelLeadsToTheOutro) {
+    FinishLevels(22);
+    Do("level 2 10");
+    Win();
+    Do("tap NextButton; wait 1");
+    EXPECT_FALSE(IsOpen("RateThisApp"));
+    Win();
+    Do("tap NextButton; until RateThisApp; key up; key back; wait 1");
+    EXPECT_EQ(GameSession::currentPlaying, 11);
+    EXPECT_EQ(row(), 0);
+    Win();
+    Do("tap NextButton; wait 1");
+    Win();
+    Do("tap NextButton; until OutroScreen");
+    EXPECT_EQ(Preferences::GetInt("OutroScreenShown"), 1);
+}
+
+TEST_F(PlayFlow, ALevelThatCannotBeReadLeadsToTheLevelScreenWithAMessage) {
+    const auto expectRefusal = [this](int level, int tries) {
+        Do("until ConfirmationBox");
+        EXPECT_TRUE(Shows(Locale::GetString("LEVEL_UNREADABLE")));
+        Do("tap ContinueButton; wait 1");
+        EXPECT_TRUE(IsOpen("LevelSelectScreenFinal"));
+        EXPECT_FALSE(IsOpen("NormalPlayScreen") || IsOpen("ChapterTitles") || IsOpen("ConfirmationBox"));
+        EXPECT_EQ(TriesOf(level), tries);
+        ++expectedErrors;
+    };
+    resources.Hide("Levels/c01l01");
+    Do("level 1 1");
+    expectRefusal(1, 0);
+
+    resources.Add("Levels/c01l04", "not a level");
+    Do("level 1 3");
+    Win();
+    Do("tap NextButton");
+    expectRefusal(4, 0);
+
+    Do("level 1 5");
+    resources.Hide("Levels/c01l05");
+    Do("tap RetryButton");
+    expectRefusal(5, 1);
+    EXPECT_EQ(GameSession::StarCount(), 3);
+}
+
+TEST_F(PlayFlow, ARestartUndoesWhatAScriptDidToTheStage) {
+    SetScriptedLevel(1, 3, "@2,1\n[spotlights on, hidegui, stage 1]\n@4,1\n[moveleft]");
+    Do("level 1 3; wait 1.5; tap RetryButton");
+    EXPECT_TRUE(game().cutsceneMode()) << "a retry by hand is refused under the spotlights";
+
+    Do("wait 7");
+    EXPECT_FALSE(game().cutsceneMode());
+    EXPECT_TRUE(screen().spotlightMask()->IsEmpty());
+    Do("moves U; tap PauseButton; until GamePausedBox");
+    EXPECT_EQ(row(), 1);
+}
+
+}  // namespace
+}  // namespace marivole

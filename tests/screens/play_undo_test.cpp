@@ -1,0 +1,137 @@
+#include "board/blocks/moving_platform.h"
+#include "host/files/preferences.h"
+#include "screens/play_fixture.h"
+#include "session/locale.h"
+
+namespace marivole {
+namespace {
+
+class PlayUndo : public PlayTest {
+protected:
+    static void Unlock() { Preferences::SetInt("UndoButtonActive", 1); }
+
+    void Finger(PointerPhase phase, float pressure, float seconds) {
+        Input::Post(TouchInput{phase, {0, Screen::size() / 2.0f, pressure, 1}});
+        driver->RunSeconds(seconds);
+    }
+
+    /// Takes the knob at its right and turns it, counter-clockwise when the angle is positive.
+    void TurnKnob(int degrees) {
+        const Vec2 centre = CenterOf("KnobControl");
+        const auto at = [centre](int angle) {
+            const float radians = glm::radians(static_cast<float>(angle));
+            return centre + 30.0f * Vec2(std::cos(radians), std::sin(radians));
+        };
+        Input::Post(MouseInput{PointerPhase::Down, at(0)});
+        driver->RunSeconds(1);
+        for (int step = 1; step <= 30; ++step) {
+            Input::Post(MouseInput{PointerPhase::Move, at(degrees * step / 30)});
+            driver->RunFrames();
+        }
+        Input::Post(MouseInput{PointerPhase::Up, at(degrees)});
+        driver->RunSeconds(1);
+    }
+};
+
+TEST_F(PlayUndo, IsEarnedByTakingLongerThanTheSolutionFromTheFourthLevelOn) {
+    Do("level 1 3; moves UDUD");
+    EXPECT_FALSE(IsVisible("UndoButton"));
+    Do("level 1 4; moves UDU");
+    EXPECT_FALSE(IsVisible("UndoButton"));
+    Do("moves U; wait 1");
+    EXPECT_TRUE(Shows(Locale::GetString("UNDO_BUTTON_TIP")));
+
+    Do("tap UndoButton; tap UndoButton; wait 1");
+    EXPECT_EQ(game().moveList, "UDUU!4!3");
+    EXPECT_EQ(row(), 0);
+    EXPECT_TRUE(Shows("2/3"));
+    EXPECT_FALSE(Shows(Locale::GetString("UNDO_BUTTON_TIP")));
+}
+
+TEST_F(PlayUndo, AHoldRepeatsAndStopsAtTheStart) {
+    Unlock();
+    Do("level 1 4; moves UDUDUU; hold UndoButton 1.3");
+    EXPECT_EQ(game().moves, 4);
+    Do("hold UndoButton 0.7");
+    EXPECT_EQ(game().moves, 2);
+    Do("hold UndoButton 3; tap UndoButton; moves U");
+    EXPECT_EQ(game().moves, 1);
+    EXPECT_EQ(row(), 1);
+}
+
+TEST_F(PlayUndo, ATapWaitsForTheCharactersAndDoesNothingAfterTheEnd) {
+    Unlock();
+    Do("level 1 4; moves U; key up; tap UndoButton");
+    EXPECT_EQ(game().moves, 2);
+    Do("key right; wait 1");
+    EXPECT_EQ(game().moveList, "UU!2R");
+    EXPECT_EQ(row(), 1);
+
+    Do("moves LL; tap UndoButton");
+    EXPECT_EQ(game().moves, 4);
+    Do("wait 2; moves UDUUU; tap UndoButton; wait 0.2");
+    EXPECT_TRUE(game().won());
+    EXPECT_EQ(game().moves, 5);
+}
+
+TEST_F(PlayUndo, ItsReleaseLiftsNoLockOfAScriptAndStartsNoPlatformThatIsOff) {
+    Unlock();
+    SetScriptedLevel(1, 4, "@swipe,1\n[enableinput 0]");
+    Do("level 1 4; moves U; tap UndoButton; key up; wait 1");
+    EXPECT_EQ(row(), 0);
+
+    SetLevel(1, 5, "board:\n * . * ~R ~\n . . . T ~\n B . G ~ ~\nR: facing=right range=1\nT: targets=R state=off\n");
+    Do("level 1 5; moves U");
+    const Vec3 berth = game().blocks.GetBlockOfType<MovingPlatform2>()->position();
+    Do("tap UndoButton; wait 0.4");
+    EXPECT_EQ(game().blocks.GetBlockOfType<MovingPlatform2>()->position(), berth);
+}
+
+TEST_F(PlayUndo, KeepsTheTrueCountAfterAnOpeningCutscene) {
+    Unlock();
+    SetScriptedLevel(1, 4, "@start\n[cutscene start]\n@1,1\n[cutscene end]");
+    Do("level 1 4; moves UUD; tap UndoButton");
+    EXPECT_EQ(game().moves, 2);
+    EXPECT_EQ(row(), 2);
+    Do("hold UndoButton 2");
+    EXPECT_EQ(game().moves, row());
+}
+
+TEST_F(PlayUndo, AHardPressStandsInForTheButtonWhereTheScreenFeelsPressure) {
+    Input::pressureSupported = true;
+    const auto pressHard = [this] {
+        Finger(PointerPhase::Down, 0.2f, 0.8f);
+        Finger(PointerPhase::Move, 0.9f, 1.3f);
+        Finger(PointerPhase::Move, 0.2f, 0.8f);
+        Finger(PointerPhase::Up, 0, 0.1f);
+    };
+    Do("level 1 4; moves UDU");
+    pressHard();
+    EXPECT_EQ(game().moves, 3) << "it has not been earned yet";
+    Do("moves U");
+    pressHard();
+    EXPECT_EQ(game().moves, 2);
+    EXPECT_FALSE(IsVisible("UndoButton"));
+    Do("moves U");
+    EXPECT_EQ(row(), 1);
+}
+
+TEST_F(PlayUndo, TheKnobOfTheTutorialScrubsThroughTheMoves) {
+    SetLevel(1, 6, std::string(kStroll) + "tutorial: at=B text=\"cmd:tutorial_undo\"\n");
+    Do("level 1 6; moves UDU");
+    EXPECT_FALSE(IsVisible("KnobControl"));
+    Do("moves U; wait 1");
+    TurnKnob(135);
+    EXPECT_EQ(game().moves, 1);
+    EXPECT_EQ(row(), 1);
+    TurnKnob(-270);
+    EXPECT_EQ(game().moves, 4);
+    EXPECT_EQ(row(), 2);
+
+    Win("U");
+    Do("tap RetryButton; wait 1; moves UDUU");
+    EXPECT_FALSE(IsVisible("KnobControl"));
+}
+
+}  // namespace
+}  // namespace marivole
