@@ -65,10 +65,12 @@ void SoundSchemePlayback::PlayMusic(const AudioClip& clip, float volume) {
     if (!started()) return;
     musicToPlay = clip;
     musicToPlayVolume = volume;
+    musicAwaitsPlayer = false;
     if (!clip || IsMusicPlaying(clip) || !GameSession::GetSettingForMusic()) return;
 
     const auto idle = std::ranges::find_if_not(musicPlayer, &MusicPlayer::isPlaying);
-    if (idle == musicPlayer.end()) return;
+    musicAwaitsPlayer = idle == musicPlayer.end();
+    if (musicAwaitsPlayer) return;
     FadeOutAllMusic();
     currentMusicPlayer = idle - musicPlayer.begin();
     currentMusicPlayerDefaultVolume = idle->targetVolume = volume;
@@ -117,6 +119,7 @@ void SoundSchemePlayback::SetMusicPlaybackPitch(float pitch) {
 
 void SoundSchemePlayback::OnUpdate() {
     if (appIsPaused) return;
+    if (musicAwaitsPlayer && !musicIsPaused) UpdateFromSettings();
     for (const MusicPlayer& player : musicPlayer) {
         if (!player.isPlaying() && player.targetVolume > 0 && GameSession::GetSettingForMusic()) player.source->Play();
         if (player.isPlaying()) player.Fade();

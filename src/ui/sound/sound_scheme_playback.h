@@ -16,7 +16,7 @@ public:
 
     void PlayTrack(const SoundScheme::TrackInformation& track);
     void PlaySfx(const AudioClip& clip, float volume) const;
-    /// With the music switched off, or while both players are busy, the request is only remembered.
+    /// With the music switched off, or while both players are busy, the request is remembered until that has passed.
     void PlayMusic(const AudioClip& clip, float volume);
     bool IsMusicPlaying(const AudioClip& clip) const;
 
@@ -56,6 +56,7 @@ private:
     float currentMusicPlayerDefaultVolume = 0;
     AudioClip musicToPlay;
     float musicToPlayVolume = 0;
+    bool musicAwaitsPlayer = false;
     bool musicIsPaused = false;
     bool appIsPaused = false;
 };
