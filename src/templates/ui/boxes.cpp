@@ -59,6 +59,7 @@ void BuildConfirmationBox(Entity& root) {
     box.okButton = &AddWideButton(row, "OkButton", {}, kButtonWidth, "BUTTON_OK");
     box.okButton->entity().Get<SendEventOnClick>()->Event = GameEvents::EventType::ConfirmationPress;
     box.continueButton = &AddContinueButton(root, "ContinueButton");
+    box.continueButton->entity().setActive(false);
 }
 
 void BuildChapterCompleteMessage(Entity& root) {

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "host/canvas/canvas.h"
+#include "host/device/device.h"
+#include "host/services/services.h"
+#include "session/game_session.h"
+#include "session/locale.h"
+#include "session/platform/platform_manager.h"
+#include "ui/boxes/achievements_box.h"
+#include "ui/boxes/confirmation_box.h"
+#include "ui/boxes/desktop_utils.h"
+#include "ui/boxes/loading_thingy.h"
+#include "ui/desktop_fixture.h"
+
+namespace marivole {
+namespace {
+
+class BoxesTest : public DesktopTest {
+protected:
+    void Ask(std::string_view buttons) {
+        answers.clear();
+        ConfirmationBox::Show("Erase?", [this] { answers += "ok"; }, [this] { answers += "cancel"; }, buttons);
+    }
+
+    std::string answers;
+};
+
+TEST_F(BoxesTest, EveryWayOutRunsItsActionOnce) {
+    const struct {
+        const char* buttons;
+        std::function<void()> input;
+        const char* expected;
+    } kCases[] = {
+        {"ok,cancel", [] { Tap("OkButton"); }, "ok"},
+        {"ok,cancel", [] { Tap("CancelButton"); }, "cancel"},
+        {"ok,cancel", [] { PressKey(Key::Escape); }, "cancel"},
+        {"ok,cancel", [] { PressKey(Key::Space); }, "ok"},
+        {"continue", [] { Tap("ContinueButton"); }, "ok"},
+        {"continue", [] { PressKey(Key::Escape); }, "ok"},
+        {"continue", [] { PressKey(Key::Right); }, "ok"},
+    };
+    for (const auto& [buttons, input, expected] : kCases) {
+        Ask(buttons);
+        RunSeconds(0.5f);
+        input();
+        // Keys pressed at a closing box must not confirm it.
+        while (!desktop.modalWindows().empty()) PressKey(Key::Return);
+        EXPECT_EQ(answers, expected) << buttons;
+    }
+}
+
+TEST_F(BoxesTest, AnAppearingBoxIgnoresTheBackKeyAndIsAnsweredOnlyOnce) {
+    Ask("ok,cancel");
+    RunSeconds(0.25f);
+    PressKey(Key::Escape);
+    PressKey(Key::Return);
+    RunSeconds(0.08f);
+    Tap("CancelButton");
+    EXPECT_EQ(answers, "ok");
+}
+
+TEST_F(BoxesTest, TheQuitQuestionCoversTheDesktop) {
+    GameSession::AskQuitApplication();
+    RunSeconds(0.5f);
+    EXPECT_EQ(UiRect::Of(*Canvas::FindVisible("BlackBackground")).size(), desktop.size());
+    Tap(Vec2(20, 20));
+    EXPECT_FALSE(Device::QuitRequested());
+    Tap("OkButton");
+    EXPECT_TRUE(Device::QuitRequested());
+}
+
+TEST_F(BoxesTest, NoticesRunTheirActionWhenDismissed) {
+    ChapterCompleteMessage::Show("", "Anger awaits", [this] { answers += "chapter "; });
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Canvas::FindVisible("ChapterCompleteText"));
+    PressKey(Key::Escape);
+    EXPECT_EQ(answers, "");
+    RunSeconds(0.5f);
+
+    FreemiumToPremiumRewardBox::Show([this] { answers += "reward"; });
+    RunSeconds(0.5f);
+    Tap("ConfirmButton");
+    EXPECT_EQ(answers, "chapter reward");
+}
+
+TEST_F(BoxesTest, ThereIsOneLoadingIndicatorAndItLoops) {
+    DesktopUtils::ShowLoadingIndicator(false, false, "first");
+    DesktopUtils::ShowLoadingIndicator(false, false, "second");
+    RunSeconds(0.5f);
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::ElementsAre("first"));
+    const LoadingThingy& loading = *desktop.topmostModalWindow()->entity().Get<LoadingThingy>();
+    EXPECT_NE(loading.indicator->sprite, loading.frames.front());
+    EXPECT_TRUE(RunUntil([&] { return loading.indicator->sprite == loading.frames.front(); }, 1));
+    DesktopUtils::HideLoadingIndicator();
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "");
+}
+
+TEST_F(BoxesTest, AFailedSignInEndsInAMessageAndASuccessfulOneLeadsToTheAchievements) {
+    Services::DesktopGames().failing = {FolderGameServices::Request::SignIn};
+    PlatformManager::Instance->SignIn();
+    RunSeconds(1);
+    EXPECT_EQ(WindowNames(), "ModalsBackground ConfirmationBox");
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::Contains(Locale::GetString("GS_CANNOT_CONNECT")));
+    Tap("ContinueButton");
+
+    Services::DesktopGames().failing = {};
+    PlatformManager::Instance->SignIn();
+    RunSeconds(1);
+    EXPECT_EQ(WindowNames(), "");
+    Services::Social().ShowAchievements();
+    RunSeconds(1);
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::Contains(Locale::GetString("ACHIEVEMENT_GAME")));
+}
+
+}  // namespace
+}  // namespace marivole

@@ -1,0 +1,218 @@
+#include "templates/ui/controls.h"
+
+#include <gmock/gmock.h>
+
+#include "host/canvas/canvas.h"
+#include "host/device/device.h"
+#include "session/game_session.h"
+#include "ui/controls/generic_tooltip.h"
+#include "ui/desktop_fixture.h"
+#include "ui/widgets/click_actions.h"
+#include "ui/widgets/saga_buttons.h"
+
+namespace marivole {
+namespace {
+
+using EventType = GameEvents::EventType;
+
+class ControlsTest : public DesktopTest {
+protected:
+    /// Controls are built as a recipe builds them, and then instantiated on a screen.
+    template <class Build>
+    auto& Place(Build build) {
+        Templates::Register("Control", [&](Entity& root) { build(root); });
+        using Control = std::remove_reference_t<std::invoke_result_t<Build, Entity&>>;
+        Control& control = *Templates::Instantiate("Control", &screen)->FindBelow<Control>();
+        RunFrames(3);
+        return control;
+    }
+
+    static int TimesSent(EventType type) {
+        const auto logged = std::ranges::find(GameEvents::events, type, &GameEvents::Event::type);
+        return logged == GameEvents::events.end() ? 0 : (*logged)->hitCount;
+    }
+
+    Entity& screen = ShowBlankScreen();
+};
+
+TEST_F(ControlsTest, AButtonLaysOutItsIconAndCaption) {
+    Button& button = AddButton(screen, "Button", Placement::Centered({300, 100}));
+    button.icon = &AddPicture(button.entity(), "Icon", Spot::Centre(5, 5), "star");
+    button.caption = &AddCaption(button.entity(), "Caption", Placement(), Lettering::kButton);
+    button.captionOffsetY = 0.05f;
+    RunFrames();
+    EXPECT_TRUE(Near(button.icon->rect().size(), {80, 80}));
+    EXPECT_TRUE(Near(CentreOf(*button.icon) - CentreOf(button), {-100, 0}));
+    EXPECT_TRUE(Near(button.caption->rect().size(), {200, 80}));
+    EXPECT_TRUE(Near(CentreOf(*button.caption) - CentreOf(button), {40, 5}));
+
+    button.icon->entity().setActive(false);
+    button.UpdateAlignment();
+    EXPECT_TRUE(Near(button.caption->rect().size(), {280, 80}));
+}
+
+TEST_F(ControlsTest, AButtonSpringsSoundsAndActs) {
+    Button& button = Place([](Entity& root) -> Button& { return AddRoundButton(root, "Mail", {}, "mail"); });
+    button.entity().Add<SendEmailOnPress>().emailAddress = "cat@example.org";
+    button.entity().Add<OpenLinkOnPress>();
+    const Vec2 justOutside = CentreOf(button) + Vec2(38, 0);
+    Point(PointerPhase::Down, justOutside);
+    RunSeconds(0.3f);
+    EXPECT_FLOAT_EQ(button.entity().localScale().x, 0.9f);
+    Point(PointerPhase::Up, justOutside);
+    RunSeconds(0.6f);
+    EXPECT_EQ(button.entity().localScale(), Vec3(1));
+    EXPECT_EQ(TimesSent(EventType::ButtonPress), 1);
+    EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre("mailto:cat@example.org"));
+}
+
+TEST_F(ControlsTest, ASimpleWidgetPalesAndIgnoresPressesWhileInactive) {
+    auto& button = AddImage(screen, "Level", Placement::Centered(Vec2(80)), kWhite).entity().Add<SagaButton>();
+    int releases = 0;
+    button.OnTouchUp.Subscribe(nullptr, [&] { ++releases; });
+    RunFrames();
+    Tap("Level");
+    button.active = false;
+    Tap("Level");
+    EXPECT_EQ(releases, 1);
+    EXPECT_FLOAT_EQ(button.entity().Get<UiGroup>()->alpha(), 0.3f);
+}
+
+TEST_F(ControlsTest, ASwitchShowsItsSettingAndStoresADragButNotATap) {
+    GameSession::SetSettingForSoundEffects(false);
+    auto& binding = Place([](Entity& root) -> auto& { return AddSwitch(root, "Switch", {}, "SoundEffects"); });
+    int changes = 0;
+    binding.OnSettingChanged.Subscribe(nullptr, [&] { ++changes; });
+    Tap("Grip");
+    Drag(CentreOf("Grip"), {45, 0});
+    Drag(CentreOf("Grip"), {-100, 0});
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::ElementsAre("Off"));
+    EXPECT_LT(CentreOf("Grip").x, CentreOf(binding).x);
+
+    Drag(CentreOf("Grip"), {100, 0});
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::ElementsAre("On"));
+    EXPECT_GT(CentreOf("Grip").x, CentreOf(binding).x);
+    EXPECT_TRUE(GameSession::GetSettingForSoundEffects());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(TimesSent(EventType::ButtonPress), 1);
+}
+
+TEST_F(ControlsTest, TheKnobTurnsOnceItHasGrownAndStopsAtItsBounds) {
+    KnobControl& knob = Place([](Entity& root) -> auto& { return AddKnob(root, "Knob", {}); });
+    knob.minValue = 0;
+    knob.maxValue = 12;
+    knob.maxValueStr = "12";
+    const Vec2 centre = CentreOf(knob);
+    const auto onRim = [centre](float degrees) { return centre + Vec2(AngleAxis(degrees, kForward) * kRight) * 40.0f; };
+    const auto turn = [&](std::initializer_list<float> angles) {
+        for (const float degrees : angles) Point(PointerPhase::Move, onRim(degrees));
+    };
+    Point(PointerPhase::Down, onRim(135));
+    turn({45});
+    RunSeconds(1);
+    EXPECT_EQ(knob.value, 0);
+    EXPECT_EQ(knob.entity().Get<Widget>()->size(), Vec2(200));
+
+    turn({10, 350, 315});
+    EXPECT_NEAR(knob.value, 5, 0.01f);
+    RunFrames();
+    EXPECT_EQ(knob.valueText->text, "5/12");
+    EXPECT_TRUE(Near(CentreOf(*knob.dotIndicator) - centre, {-77.75f, 0}, 0.1f));
+    turn({45, 135, 225});
+    EXPECT_EQ(knob.value, 0);
+    EXPECT_EQ(TimesSent(EventType::UndoTick), 4);
+
+    Point(PointerPhase::Up, Vec2(0));
+    knob.value = 2.5f;
+    RunSeconds(1.5f);
+    EXPECT_EQ(knob.entity().Get<Widget>()->size(), Vec2(100));
+    EXPECT_EQ(knob.roundedValue, 2);
+    EXPECT_EQ(TimesSent(EventType::UndoTick), 4);
+}
+
+TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
+    SliderBar& slider = Place([](Entity& root) -> auto& { return AddSlider(root, "Slider", {}, 448); });
+    const Widget& dot = *slider.entity().Find("Dot")->Get<Widget>();
+    const UiRect& fill = UiRect::Of(*slider.entity().Find("FilledBar"));
+    EXPECT_EQ(dot.pos().x, 200);
+    EXPECT_EQ(fill.width(), 224);
+    Drag(CentreOf(dot), {-200, 0});
+    EXPECT_LT(slider.value, 0.3f);
+    EXPECT_FLOAT_EQ(dot.pos().x, slider.value * 400);
+
+    std::vector<float> reported;
+    slider.OnValueChanged.Subscribe(nullptr, [&](float value, float) { reported.push_back(value); });
+    slider.value = 1.3f;
+    slider.SetFillValueDirect(0);
+    SliderBarIndicator& marker = slider.AddIndicator(0.25f, 1, false);
+    marker.valueScaling = 12;
+    RunFrames(2);
+    EXPECT_LT(dot.pos().x, 300);
+    EXPECT_EQ(fill.width(), 24);
+    RunSeconds(3);
+    EXPECT_EQ(dot.pos().x, 400);
+    EXPECT_THAT(reported, testing::ElementsAre(1));
+    EXPECT_EQ(marker.caption->text, "3");
+    EXPECT_FLOAT_EQ(marker.rect().anchoredPosition().x, 112);
+}
+
+TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
+    TabbedWidget& tabs = Place([](Entity& root) -> auto& {
+        TabbedWidget& built = AddTabs(root, "Tabs", Placement::Centered({300, 400}));
+        for (const char* key : {"ON", "OFF", "BUTTON_OK"}) {
+            AddPicture(AddTabPage(built, key), std::string(key) + " picture", Spot::Centre(), "star");
+        }
+        return built;
+    });
+    std::vector<std::pair<int, int>> switches;
+    tabs.OnTabSwitch.Subscribe(nullptr, [&](int from, int to) { switches.emplace_back(from, to); });
+    EXPECT_NEAR(CentreOf("BUTTON_OK tab button").x - CentreOf("ON tab button").x, 200, 0.01f);
+    Tap("ON tab button");
+    Tap("OFF tab button");
+    RunSeconds(1);
+    EXPECT_TRUE(Canvas::FindVisible("OFF picture"));
+    EXPECT_FALSE(Canvas::FindVisible("ON picture"));
+    tabs.ActivateTab(9);
+    EXPECT_THAT(switches, testing::ElementsAre(std::pair(0, 1), std::pair(1, 2)));
+}
+
+TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {
+    const std::pair<Vec2, std::string> kCases[] = {
+        {{64, 64}, "UpwardsLeft"},     {{320, 800}, "UpwardsMiddle"},   {{576, 64}, "UpwardsRight"},
+        {{64, 1072}, "DownwardsLeft"}, {{320, 400}, "DownwardsMiddle"}, {{576, 1072}, "DownwardsRight"},
+        {{280, 400}, "DownwardsLeft"},
+    };
+    for (const auto& [centre, variant] : kCases) {
+        const Rect target = Rect::Between(centre, centre).Grown(32);
+        const GenericTooltip& tooltip = GenericTooltip::Show(target);
+        RunSeconds(0.5f);
+        const Rect area = desktop.GetAbsoluteRect(UiRect::Of(tooltip.entity()));
+        EXPECT_EQ(tooltip.entity().name, "GenericTooltip" + variant);
+        EXPECT_NEAR(CentreOf(UiRect::Of(*tooltip.arrow())).x, centre.x, 0.01f) << variant;
+        EXPECT_TRUE(area.x > 0 && area.y > 0 && area.max().x < 640 && area.max().y < 1136) << variant;
+        EXPECT_TRUE(area.Intersection(target.Grown(-1)).empty()) << variant;
+    }
+}
+
+TEST_F(ControlsTest, ATooltipClosesByItsTimerOrThroughItsCloseButton) {
+    const auto show = [](float y) -> Ref<GenericTooltip> {
+        return &GenericTooltip::Show({320, y}, TextAnchor::UpperCenter);
+    };
+    const Ref<GenericTooltip> timed = show(100);
+    const Ref<GenericTooltip> tapped = show(400);
+    const Ref<GenericTooltip> backed = show(700);
+    timed->setDuration(2);
+    for (GenericTooltip* tooltip : {tapped.get(), backed.get()}) tooltip->closeButton = tooltip->entity().Get<Widget>();
+    RunSeconds(0.5f);
+    Tap(CentreOf(*tapped));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(timed && !tapped && backed);
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(timed && !backed);
+    RunSeconds(1);
+    EXPECT_FALSE(timed);
+}
+
+}  // namespace
+}  // namespace marivole

@@ -1,0 +1,119 @@
+#include "host/canvas/image.h"
+#include "host/canvas/scroll_view.h"
+#include "ui/controls/scroll_helpers.h"
+#include "ui/desktop_fixture.h"
+#include "ui/effects/inactive_effects.h"
+
+namespace marivole {
+namespace {
+
+class WidgetTest : public DesktopTest {
+protected:
+    Widget& AddSquare(Entity& parent, Vec2 corner) {
+        const Placement placement = Placement::Pinned(Anchor::kBottomLeft, corner, Vec2(200));
+        Widget& widget = AddImage(parent, "Square", placement, kWhite).entity().Add<Widget>();
+        RunFrames();
+        return widget;
+    }
+
+    void Record(Widget& widget) {
+        widget.OnClick.Subscribe(nullptr, [this] { gestures += "click"; });
+        widget.OnSwipe.Subscribe(nullptr, [this] { gestures += "swipe"; });
+        widget.OnLongPress.Subscribe(nullptr, [this] { gestures += "long"; });
+    }
+
+    Entity& screen = ShowBlankScreen();
+    std::string gestures;
+};
+
+TEST_F(WidgetTest, TellsGesturesApartByTravelAndTime) {
+    Record(AddSquare(screen, {100, 100}));
+    const struct {
+        float pixels;
+        float seconds;
+        const char* expected;
+    } kCases[] = {{0, 0, "click"}, {15, 0.3f, "click"}, {25, 0.3f, "swipe"}, {0, 1, ""}, {0, 2, "long"}, {6, 2, ""}};
+    for (const auto& [pixels, seconds, expected] : kCases) {
+        gestures.clear();
+        Drag({200, 200}, {0, pixels / 2}, seconds);
+        EXPECT_EQ(gestures, expected) << pixels << " pixels in " << seconds << " s";
+        EXPECT_FALSE(Widget::capture);
+    }
+}
+
+TEST_F(WidgetTest, ReportsPointsFromItsCornerButClicksInPixels) {
+    Widget& widget = AddSquare(screen, {100, 100});
+    Vec2 down{0};
+    Vec2 swipe{0};
+    Vec2 click{0};
+    widget.OnTouchDown.Subscribe(nullptr, [&](Widget&, Vec2 point) { down = point; });
+    widget.OnSwipe.Subscribe(nullptr, [&](Widget&, Vec2 delta, float) { swipe = delta; });
+    widget.OnClick.Subscribe(nullptr, [&](Widget&, Vec2 position) { click = position; });
+    Drag({130, 150}, {300, -20});
+    EXPECT_TRUE(Near(down, {30, 50}));
+    EXPECT_TRUE(Near(swipe, {300, -20}));
+    Tap(Vec2(130, 150));
+    EXPECT_TRUE(Near(click, {260, 300}));
+}
+
+TEST_F(WidgetTest, HandsUnheardClicksToTheNearestListenerAndIsDeafWhileInactive) {
+    Widget& child = AddSquare(AddSquare(screen, {100, 100}).entity(), {0, 0});
+    std::vector<Widget*> senders;
+    screen.Get<Widget>()->OnClick.Subscribe(nullptr, [&](Widget& sender, Vec2) { senders.push_back(&sender); });
+    Tap(CentreOf(child));
+    child.setActive(false);
+    Tap(CentreOf(child));
+    EXPECT_EQ(senders, std::vector{screen.Get<Widget>()});
+}
+
+TEST_F(WidgetTest, APressThatScrollsIsNoClickAndShowsTheBarForAWhile) {
+    ScrollView& view = AddScrollView(screen, "List", Placement::Stretch(), 3000);
+    view.verticalBar = &AddRect(view.entity(), "Bar").Add<ScrollBar>();
+    view.entity().Add<AutoHideScrollbar>();
+    Widget& row = AddSquare(view.content->entity(), {100, 2500});
+    Record(row);
+    const UiGroup& bar = *view.verticalBar->entity().Get<UiGroup>();
+    EXPECT_EQ(bar.alpha(), 0);
+
+    AutomaticScroll& scroll = view.content->entity().Add<AutomaticScroll>();
+    scroll.verticalSpeed = 100;
+    Drag(CentreOf(row), Vec2(0), 0.5f);
+    EXPECT_EQ(gestures, "");
+    EXPECT_GT(bar.alpha(), 0.9f);
+
+    scroll.verticalSpeed = 0;
+    RunSeconds(2.2f);
+    Tap(CentreOf(row));
+    EXPECT_EQ(gestures, "click");
+    EXPECT_EQ(bar.alpha(), 0);
+}
+
+TEST_F(WidgetTest, InactiveEffectsLeaveAndComeBack) {
+    Widget& widget = AddSquare(screen, {100, 500});
+    Entity& square = widget.entity();
+    square.Add<FadeInactive>();
+    square.Add<SlideInactive>();
+    square.Add<ScaleInactive>().disableWhenInactive = true;
+    RunFrames();
+
+    widget.setActive(false);
+    RunSeconds(0.59f);
+    EXPECT_NEAR(square.Get<UiGroup>()->alpha(), 0.35f, 0.02f);
+    EXPECT_LE(widget.pos().y, 300);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(widget.visible());
+
+    // Changing its mind halfway must not leave it hidden.
+    for (const bool active : {true, false, true}) {
+        widget.setActive(active);
+        RunSeconds(0.2f);
+    }
+    RunSeconds(1);
+    EXPECT_TRUE(widget.visible());
+    EXPECT_EQ(square.Get<UiGroup>()->alpha(), 1);
+    EXPECT_EQ(square.localScale(), Vec3(1));
+    EXPECT_TRUE(Near(widget.pos(), {100, 500}));
+}
+
+}  // namespace
+}  // namespace marivole
