@@ -180,7 +180,7 @@ TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {
     const std::pair<Vec2, std::string> kCases[] = {
         {{64, 64}, "UpwardsLeft"},     {{320, 800}, "UpwardsMiddle"},   {{576, 64}, "UpwardsRight"},
         {{64, 1072}, "DownwardsLeft"}, {{320, 400}, "DownwardsMiddle"}, {{576, 1072}, "DownwardsRight"},
-        {{280, 400}, "DownwardsLeft"},
+        {{280, 400}, "DownwardsLeft"}, {{576, 1000}, "DownwardsRight"}, {{320, 150}, "UpwardsMiddle"},
     };
     for (const auto& [centre, variant] : kCases) {
         const Rect target = Rect::Between(centre, centre).Grown(32);

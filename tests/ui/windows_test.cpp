@@ -124,6 +124,7 @@ TEST_F(WindowsTest, OneDimmerServesAllBoxesAndATapOnItClosesTheTopOne) {
     lower.userCloseEvent = true;
     WindowA& upper = ShowBox();
     EXPECT_EQ(WindowNames(), "Blank ModalsBackground Box Box");
+    EXPECT_TRUE(desktop.IsWindowOnTop(&upper));
     EXPECT_FALSE(desktop.overlays->entity().active());
 
     Tap(CentreOf(upper));

@@ -1,5 +1,7 @@
 #include "host/scene/scene.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 namespace marivole {
@@ -22,6 +24,16 @@ void Call(const Components& components, void (Component::*hook)()) {
         Component& component = *components[i];
         if (component.running() && component.started()) (component.*hook)();
     }
+}
+
+// One that was switched off and on again before it could start keeps its later place: things start in the order shown.
+Components TakeStarting() {
+    Components batch = std::exchange(starting, {});
+    std::unordered_set<Component*> seen;
+    std::ranges::reverse(batch);
+    std::erase_if(batch, [&seen](Component* component) { return !seen.insert(component).second; });
+    std::ranges::reverse(batch);
+    return batch;
 }
 
 }  // namespace
@@ -57,7 +69,7 @@ void Scene::ScheduleDestruction(Entity& entity) {
 
 void Scene::RunStartHooks() {
     while (!starting.empty()) {
-        for (Component* component : std::exchange(starting, {})) {
+        for (Component* component : TakeStarting()) {
             if (!component->running() || component->_started) continue;
             component->_started = true;
             component->OnStart();

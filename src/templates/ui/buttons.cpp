@@ -13,6 +13,8 @@ constexpr float kPlayButtonSize = 108;
 /// A finger is wider than a round button.
 constexpr float kTouchPadding = 12;
 constexpr float kWideButtonEdge = 6;
+constexpr float kWideIconInset = 44;
+constexpr float kWideIconRoom = 68;
 
 Button& AddDisc(Entity& parent, std::string name, Spot spot, float size, std::string_view face, Color tint = kWhite) {
     Button& button = AddButton(parent, std::move(name), spot.Sized(Vec2(size)));
@@ -80,15 +82,14 @@ Button& AddWideButton(Entity& parent, std::string name, Spot spot, float width, 
     } else {
         AddPicture(root, "Face", Placement::Stretch(), "wide_button_flat", Palette::kPaperShade);
     }
-    button.caption =
-        &AddLabel(root, "Caption", Placement::Stretch(), std::move(key), Lettering::kButton, InkFor(emphasis));
-    if (icon.empty()) return button;
-
-    // The icon is not left to the button's layout, which would push the caption off the centre.
-    constexpr float kIconInset = 44;
-    constexpr float kIconRoom = 68;
-    AddPicture(root, "Icon", Spot{Anchor::kLeft, {kIconInset, 0}}, "icons/" + std::string(icon), InkFor(emphasis));
-    std::exchange(button.caption, nullptr)->rect().Place(Placement::Stretch(kIconRoom, 6, kIconRoom, 6));
+    const Color ink = InkFor(emphasis);
+    Text& label = AddLabel(root, "Caption", Placement::Stretch(kWideIconRoom, 6, kWideIconRoom, 6), std::move(key), Lettering::kButton, ink);
+    if (icon.empty()) {
+        button.caption = &label;
+    } else {
+        // The button's own layout would push the caption off the centre to make room for the icon.
+        AddPicture(root, "Icon", Spot{Anchor::kLeft, {kWideIconInset, 0}}, "icons/" + std::string(icon), ink);
+    }
     return button;
 }
 

@@ -33,7 +33,8 @@ void AddHalo(Button& playButton);
 enum class Emphasis { Strong, Quiet, Warning };
 
 inline constexpr float kWideButtonHeight = 74;
-/// A rounded bar with the text of a locale key, and perhaps an icon.
+/// A rounded bar with the text of a locale key, and perhaps an icon: its children "Caption" and "Icon". With an
+/// icon, neither is in the button's fields.
 Button& AddWideButton(Entity& parent, std::string name, Spot spot, float width, std::string key,
                       Emphasis emphasis = Emphasis::Strong, std::string_view icon = {});
 

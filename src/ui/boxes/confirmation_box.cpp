@@ -28,7 +28,7 @@ ConfirmationBox& ConfirmationBox::Show(std::string msg, Action onOk, Action onCa
 void ConfirmationBox::OnStart() {
     MessageBox::OnStart();
     cancelButton->OnClick.Subscribe(this, &ConfirmationBox::OnCancelPressed);
-    continueButton->OnClick.Subscribe(this, &ConfirmationBox::OnCancelPressed);
+    continueButton->OnClick.Subscribe(this, &ConfirmationBox::OnContinuePressed);
     PlaceBackdrop();
     if (hideOverlays) {
         Desktop::main()->ShowOverlays(false);

@@ -32,6 +32,7 @@ public:
 
 private:
     void OnCancelPressed();
+    void OnContinuePressed() { OnCancelPressed(); }
     void PlaceBackdrop();
 };
 

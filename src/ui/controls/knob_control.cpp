@@ -115,7 +115,7 @@ void KnobControl::OnTouchMoved(Widget& /*sender*/, Vec2 /*start*/, Vec2 current)
     if (!touchDown) return;
     ShowDebugText("touch moving");
     finger->setAnchoredPosition(current);
-    if (getFingerDistance() < 1 || _size != Size::Big) return;
+    if (getFingerDistance() < 1 || !isBig()) return;
 
     const float angle = getFingerAngle();
     ShowDebugText(fmt::format("touch moving @{},{} and angle is {}", current.x, current.y, angle));

@@ -48,6 +48,9 @@ public:
     void AdjustValue(float v, bool userInput = false);
     /// Eases the knob toward a size.
     void ScaleControl(float newSize);
+    /// It rests at that size.
+    bool isSmall() const { return _size == Size::Small; }
+    bool isBig() const { return _size == Size::Big; }
     /// Counter-clockwise from the right, from 0 to 360.
     float getFingerAngle() const;
     float getFingerDistance() const { return getFingerDistance(finger->anchoredPosition()); }

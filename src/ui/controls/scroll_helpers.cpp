@@ -16,7 +16,7 @@ constexpr float kBarFadeSeconds = 1;
 void AutoHideScrollbar::OnStart() {
     scrollRect = entity().Get<ScrollView>();
     if (!scrollRect || !scrollRect->verticalBar || !scrollRect->content) return;
-    lastPosition = scrollRect->content->anchoredPosition().y;
+    verticalScrollInitialPos = scrollRect->content->anchoredPosition().y;
     verticalScrollbarCanvasGroup = &scrollRect->verticalBar->entity().GetOrAdd<UiGroup>();
     verticalScrollbarCanvasGroup->setAlpha(0);
 }
@@ -25,7 +25,7 @@ void AutoHideScrollbar::OnUpdate() {
     if (!verticalScrollbarCanvasGroup) return;
     const bool hidden = verticalScrollbarCanvasGroup->alpha() == 0;
     const float position = scrollRect->content->anchoredPosition().y;
-    const bool moved = std::exchange(lastPosition, position) != position;
+    const bool moved = std::exchange(verticalScrollInitialPos, position) != position;
     fadeOutTimer = (moved ? 0 : fadeOutTimer) + Time::delta();
 
     if (moved && hidden && fading != Fading::In) Fade(Fading::In);

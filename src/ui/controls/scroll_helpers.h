@@ -17,7 +17,7 @@ private:
 
     Ref<ScrollView> scrollRect;
     Ref<UiGroup> verticalScrollbarCanvasGroup;
-    float lastPosition = 0;
+    float verticalScrollInitialPos = 0;
     float fadeOutTimer = 0;
     Fading fading = Fading::No;
 };

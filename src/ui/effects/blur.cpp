@@ -90,12 +90,12 @@ void BlurElement::BlurInPlace() {
         temporaryCamera->entity().setPosition(main->entity().position());
     }
     Entity& borrowed = objectToBlur->entity();
-    Entity* previousParent = borrowed.parent();
-    const int previousSiblingIndex = borrowed.siblingIndex();
+    Entity* previousBlurredObjectParent = borrowed.parent();
+    const int previousBlurredObjectSiblingIndex = borrowed.siblingIndex();
     borrowed.SetParent(canvasObject, Keep::Local);
     Blur();
-    borrowed.SetParent(previousParent, Keep::Local);
-    borrowed.setSiblingIndex(previousSiblingIndex);
+    borrowed.SetParent(previousBlurredObjectParent, Keep::Local);
+    borrowed.setSiblingIndex(previousBlurredObjectSiblingIndex);
 }
 
 void BlurElement::BlurCopy() {

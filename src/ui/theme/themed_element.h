@@ -76,6 +76,7 @@ public:
     ShowEffects showEffect = ShowEffects::None;
     CloseEffects closeEffect = CloseEffects::None;
     Dimensions setDimension = Dimensions::None;
+    bool onlyFirstTime = true;
 
     /// Applies the roles that have changed since the last time; `force` counts the font, the colour and the press
     /// effect as changed. `mixWith` is the element to inherit from.

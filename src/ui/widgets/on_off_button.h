@@ -32,6 +32,7 @@ class SettingsOnOff : public Component {
 public:
     /// The key in the preferences.
     std::string setting;
+    bool ipodMusicOverride = false;
     Event<SettingsOnOff&> OnSettingChanged;
 
     void OnUpdate() override;

@@ -166,16 +166,16 @@ void Widget::FollowPress() {
     }
 }
 
-void Widget::EndPress(Vec2 position) {
+void Widget::EndPress(Vec2 pointerUpPos) {
     capture = nullptr;
-    OnTouchUp(*this, ToWidget(position));
+    OnTouchUp(*this, ToWidget(pointerUpPos));
 
-    const Vec2 travel = position - pointerDownPos;
+    const Vec2 travel = pointerUpPos - pointerDownPos;
     const float seconds = Time::now() - pointerDownMoment;
     if (LongerAxis(travel) > kSwipePixels) {
         Bubble(*this, &Widget::OnSwipe, ToDesktopUnits(travel), seconds);
     } else if (IsClick(travel, seconds)) {
-        Bubble(*this, &Widget::OnClick, position);
+        Bubble(*this, &Widget::OnClick, pointerUpPos);
     }
     pointerDown = false;
 }

@@ -92,7 +92,7 @@ protected:
 private:
     Vec2 ToWidget(Vec2 screenPosition) const;
     void FollowPress();
-    void EndPress(Vec2 position);
+    void EndPress(Vec2 pointerUpPos);
     bool IsClick(Vec2 travel, float seconds) const;
 
     bool _isActive = true;

@@ -6,8 +6,8 @@
 namespace marivole {
 
 void WindowsFlow::Push(WindowA& window) {
-    if (!window.sourcePrefab || window.sourcePrefab == Last()) return;
-    flowPrefabs.push_back(window.sourcePrefab);
+    if (!window.sourcePrefab) return;
+    if (window.sourcePrefab != Last()) flowPrefabs.push_back(window.sourcePrefab);
     lastWindowInstance = &window;
 }
 

@@ -12,7 +12,7 @@ class WindowsFlow {
 public:
     explicit WindowsFlow(bool isModal) : isModal(isModal) {}
 
-    /// Does nothing when the window's template is on top already.
+    /// Makes the window the top one. Its template is added unless it is on top already.
     void Push(WindowA& window);
     /// Closes the top window and, with `showLast`, opens the one before it; both run their effects backwards. The
     /// first window cannot be left.
