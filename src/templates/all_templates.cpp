@@ -5,6 +5,7 @@
 #include "templates/landscapes/landscape_templates.h"
 #include "templates/menus/menu_templates.h"
 #include "templates/play/play_templates.h"
+#include "templates/story/story_templates.h"
 #include "templates/ui/ui_templates.h"
 
 namespace marivole {
@@ -16,6 +17,7 @@ void RegisterAllTemplates() {
     RegisterLandscapeTemplates();
     RegisterMenuTemplates();
     RegisterPlayTemplates();
+    RegisterStoryTemplates();
 }
 
 }  // namespace marivole

@@ -112,7 +112,9 @@ void CheckPlaceInCourse(const LevelSource& level, int index, std::set<Piece>& kn
         if (block.stage != 0 || block.piece >= Piece::Waypoints || !known.insert(block.piece).second) continue;
         const std::string_view name = TemplateName(block.piece);
         faults.Expect(std::ranges::count(chapter.brings, block.piece) > 0, level.file, "{} comes too early", name);
-        faults.Expect(Count(level, Piece::Tutorial) > 0, level.file, "no tutorial area introduces {}", name);
+        // It may be on a stage of its own, which a script shows when it has finished speaking.
+        const bool isTaught = std::ranges::count(level.blocks, Piece::Tutorial, &BlockSource::piece) > 0;
+        faults.Expect(isTaught, level.file, "no tutorial area introduces {}", name);
     }
     if (index < kGuidedLevels) CheckHands(level, faults);
     if (index % kLevelsPerChapter >= kGentleLevels) {

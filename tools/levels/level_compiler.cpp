@@ -16,6 +16,8 @@
 #include "board/reactions/state_changers.h"
 #include "host/files/json.h"
 #include "rules/bots/ai_waypoints.h"
+#include "story/narration/narration_block.h"
+#include "story/tutorials/tutorial_block.h"
 
 namespace marivole::levels {
 namespace {
@@ -83,6 +85,25 @@ Block& AddPath(Entity& object, const BlockSource& source) {
     return object.Add<AIWaypoints>();
 }
 
+Block& AddTutorial(Entity& object, const BlockSource& source) {
+    auto& tutorial = object.Add<TutorialBlock>();
+    tutorial.areaSize = {source.areaWidth, source.areaDepth};
+    tutorial.textToShow = source.text;
+    tutorial.flagCondition = source.flag;
+    return tutorial;
+}
+
+Block& AddNarration(Entity& object, const BlockSource& source) {
+    auto& narration = object.Add<NarrationBlock>();
+    for (const NarrationEvent& event : source.events) {
+        narration.events.push_back({.Event = {static_cast<GameEvents::Sender>(event.sender),
+                                              static_cast<GameEvents::EventType>(event.type), event.args},
+                                    .hitCount = event.hitCount,
+                                    .narrationName = event.script});
+    }
+    return narration;
+}
+
 /// The stored components of the piece's template, with the source's values.
 Block* AddComponents(Entity& object, const BlockSource& source) {
     switch (source.piece) {
@@ -104,8 +125,8 @@ Block* AddComponents(Entity& object, const BlockSource& source) {
         case Piece::Raft:
         case Piece::Pusher: return &AddPlatform(object, source);
         case Piece::Waypoints: return &AddPath(object, source);
-        case Piece::Tutorial:
-        case Piece::Narration: break;
+        case Piece::Tutorial: return &AddTutorial(object, source);
+        case Piece::Narration: return &AddNarration(object, source);
     }
     return nullptr;
 }
@@ -115,7 +136,6 @@ Block* MakeBlock(Entity& bench, const BlockSource& source, size_t index) {
     object.setPosition(CenterOf(source.cell));
     object.setRotation(AngleAxis(YawDegrees(source.facing), kUp));
     Block* block = AddComponents(object, source);
-    if (!block) return nullptr;
     block->blockType = TypeOf(source.piece);
     block->sourcePrefab = TemplateName(source.piece);
     block->blockIdentifier = static_cast<std::uint8_t>(index + 1);
@@ -126,7 +146,10 @@ Block* MakeBlock(Entity& bench, const BlockSource& source, size_t index) {
 }
 
 void Link(Block* block, const BlockSource& source, BlockList blocks) {
+    auto* tutorial = dynamic_cast<TutorialBlock*>(block);
+    if (source.narration) tutorial->narration = dynamic_cast<NarrationBlock*>(blocks[*source.narration].get());
     for (const int target : source.targets) {
+        if (tutorial) tutorial->blocksToHighlight.push_back(blocks[target]);
         if (auto* button = dynamic_cast<TriggerBlock*>(block)) button->targets.push_back(blocks[target]);
         if (auto* portal = dynamic_cast<Portal*>(block)) portal->target = dynamic_cast<Portal*>(blocks[target].get());
     }

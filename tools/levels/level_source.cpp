@@ -153,9 +153,16 @@ private:
         if (std::max(_level.width, _level.depth) > kMaxSide) Fail("a board is at most 25 cells each way");
         _level.ground.resize(_level.width * _level.depth);
         ReadPicture(*board, &Parser::ReadBoardCell);
-        // Characters move in the order of their spawn cells, which must not change when a board is mirrored.
-        std::ranges::stable_sort(_level.blocks, {},
-                                 [](const BlockSource& block) { return std::min(block.piece, Piece::Finish); });
+        for (const Entry& entry : entries) {
+            _line = entry.line;
+            if (entry.heading == "stages") ReadPicture(entry, &Parser::ReadStageCell);
+        }
+        // Characters move in the order of their spawn cells, which must not change when a board is mirrored. The played
+        // stage's come first, as the game turns a second spawn cell of one child into the other's.
+        std::ranges::stable_sort(_level.blocks, {}, [this](const BlockSource& block) {
+            const bool isSpawn = block.piece < Piece::Finish;
+            return isSpawn ? std::tuple(0, _level.GroundAt(block.cell).stage, block.piece) : std::tuple(1, 0, Piece());
+        });
     }
 
     void ReadPicture(const Entry& entry, void (Parser::*readCell)(Cell, std::string_view)) {
@@ -227,8 +234,6 @@ private:
         _line = entry.line;
         if (entry.heading == "board") {
             if (entry.line != _boardLine) Fail("a level has one board");
-        } else if (entry.heading == "stages") {
-            ReadPicture(entry, &Parser::ReadStageCell);
         } else if (entry.heading == "idea") {
             _level.idea = entry.text;
         } else if (entry.heading == "solution") {
@@ -236,7 +241,7 @@ private:
         } else if (entry.heading == "timing") {
             _timingLine = _line;
             for (const auto moment : Split(entry.text)) _level.timing.push_back(Number<float>(moment));
-        } else {
+        } else if (entry.heading != "stages") {
             ApplySettings(entry);
         }
     }

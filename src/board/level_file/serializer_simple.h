@@ -53,6 +53,8 @@ public:
     float ReadSignificantValueFloat(BinaryReader& br, std::string_view name) const;
     bool ReadSignificantValueBool(BinaryReader& br, std::string_view name) const;
     std::string ReadSignificantValueString(BinaryReader& br, std::string_view name) const;
+    /// No count that the record states can be larger than this.
+    int storedValueCount() const { return static_cast<int>(_readSignificantValues.size()); }
     void CheckDataTypes(std::string_view varName, DataTypes type) const;
     void FinishReadingSignificantInfo(BinaryReader& br) const;
 

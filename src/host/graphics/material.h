@@ -25,7 +25,8 @@ private:
     int _id;
 };
 
-enum class Blend { Alpha, Additive, Multiply, Opaque };
+/// `Erase` makes the picture as transparent as what is drawn is opaque.
+enum class Blend { Alpha, Additive, Multiply, Erase, Opaque };
 
 class Material;
 using MaterialPtr = std::shared_ptr<Material>;

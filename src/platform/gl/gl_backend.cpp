@@ -40,6 +40,7 @@ void SetBlend(Blend blend) {
     switch (blend) {
         case Blend::Additive: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
         case Blend::Multiply: return glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+        case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
         default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 }

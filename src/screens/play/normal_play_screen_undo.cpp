@@ -1,15 +1,14 @@
-#include "host/animation/tween.h"
 #include "host/core/log.h"
 #include "host/core/time.h"
 #include "host/files/preferences.h"
 #include "host/input/input.h"
-#include "host/scene/templates.h"
 #include "rules/the_game.h"
 #include "screens/play/normal_play_screen.h"
 #include "session/game_config.h"
 #include "session/game_session.h"
 #include "story/tutorials/show_ui_tutorial.h"
 #include "story/tutorials/tutorial_block.h"
+#include "story/tutorials/tutorial_object.h"
 #include "ui/controls/knob_control.h"
 #include "ui/effects/my_tween.h"
 
@@ -24,9 +23,7 @@ constexpr std::string_view kMovesTutorialCompleted = "MovesTutorialCompleted";
 constexpr int kLevelsWithoutUndo = 3;
 constexpr int kMovesBeforeKnob = 4;
 constexpr float kKnobHandDelay = 1;
-constexpr float kHandFadeIn = 1;
 constexpr float kHandLife = 6;
-constexpr float kHandFadeOut = 0.5f;
 constexpr float kFrozenSaturation = 0.15f;
 constexpr float kSaturationSeconds = 0.4f;
 
@@ -95,11 +92,8 @@ void NormalPlayScreen::ActivateUndoForceTouch() {
     isUndoForceTouchEnabled = true;
     undoForceTouchTooltip->Activate({});
 
-    undoForceTouchTutorial = Templates::Instantiate("TutorialObjects/hand_tutorial_force_touch");
+    undoForceTouchTutorial = FadeInTutorialObject("hand_tutorial_force_touch");
     if (!undoForceTouchTutorial) return;
-    undoForceTouchTutorial->setLocalScale(1);
-    myTween::SetColor(undoForceTouchTutorial, kClear);
-    Tween::Tint(*undoForceTouchTutorial, kWhite, kHandFadeIn);
     RunAfter(kHandLife, [this] { HideUndoForceTouchTutorial(); });
     // The hand is no child of this screen, but must not outlive it.
     OnWindowStartClosing.Subscribe(this, [this] { HideUndoForceTouchTutorial(); });
@@ -107,9 +101,7 @@ void NormalPlayScreen::ActivateUndoForceTouch() {
 
 void NormalPlayScreen::HideUndoForceTouchTutorial() {
     undoForceTouchTooltip->Close();
-    if (Entity* hand = std::exchange(undoForceTouchTutorial, nullptr)) {
-        Tween::Tint(*hand, kClear, kHandFadeOut).Then(hand, [hand] { hand->Destroy(); });
-    }
+    if (Entity* hand = std::exchange(undoForceTouchTutorial, nullptr)) FadeOutTutorialObject(*hand);
 }
 
 void NormalPlayScreen::ShowUndoTutorial() {

@@ -60,7 +60,6 @@ private:
     };
 
     Entity& AddCopy(const Entity& original, Vec3 position);
-    void KindleLightSpot(Entity& lightSpot);
     void DimLightSpots(float share);
     void FollowGameCamera();
     void Fade();

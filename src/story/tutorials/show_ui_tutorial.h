@@ -40,18 +40,21 @@ public:
     void OnCreate() override;
     void OnStart() override { mustActivateOnStart = activateOnStart; }
     void OnUpdate() override;
-    void OnDestroy() override;
+    void OnRunningChanged(bool running) override;
+    void OnDestroy() override { Withdraw(); }
 
 private:
-    bool isUsedUp() const;
-    void CheckFlagCondition();
+    /// Arms it, unless it has been shown often enough.
+    bool CheckFlagCondition();
     void ParseText();
     void OpenTooltip(const TutorialDirectives& directives, Rect around);
     void DimAround(Rect around, const std::vector<std::string>& alsoVisible);
-    void CloseOnRelease();
+    void CloseTooltip();
     void OnTooltipClicked() { Close(); }
     void OnTooltipClosed();
-    void HideDimmer();
+    GenericTooltip* ForgetTooltip();
+    /// Takes back its tooltip and the dimmer, and tells nobody.
+    void Withdraw();
 
     bool mustShowTutorial = false;
     bool mustActivateOnStart = false;

@@ -12,6 +12,7 @@ namespace marivole {
 class GenericTooltip;
 class NarrationBlock;
 class WindowA;
+struct TooltipCaption;
 struct TutorialCommand;
 
 /// A rectangle of cells that teaches something to the first character who steps into it: it shows a message, runs
@@ -63,14 +64,13 @@ private:
     void APlayerEntered(Player& p);
     void APlayerLeft(Player& p);
     void Fire();
-    void RefreshHighlightList() { SwitchHighlights(tutorialShown); }
+    void RefreshHighlightList();
     void SwitchHighlights(bool on);
     void Execute(const TutorialCommand& command);
     std::optional<Rect> RectangleAround(std::string_view blockClass) const;
-    void OpenTooltip(const TutorialCommand& command, Rect around);
-    void Spawn(const std::string& objectName);
-    void CloseWindows();
-    void HideDimmer();
+    static GenericTooltip& OpenTooltip(const TooltipCaption& caption, Rect around);
+    /// Takes back its messages and the dimmer, and calls off the objects that are not there yet.
+    void Withdraw();
 
     std::vector<std::uint8_t> blocksToHighlightIDs;
     std::uint8_t narrationBlockID = kNoNarration;

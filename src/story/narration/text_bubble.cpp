@@ -1,0 +1,89 @@
+#include "story/narration/text_bubble.h"
+
+#include <utility>
+
+#include "host/animation/tween.h"
+#include "host/canvas/image.h"
+#include "host/core/time.h"
+#include "ui/windows/desktop.h"
+
+namespace marivole {
+namespace {
+
+constexpr float kHiddenScale = 0.001f;
+constexpr float kPopInScale = 0.1f;
+constexpr float kPopOutScale = 0.01f;
+/// How far the words reach past the point, so that the arrow stands under them.
+constexpr float kOverlap = 20;
+/// Between the words and the desktop's edges; it includes the background's rim.
+constexpr Vec2 kEdgeRoom{30, 22};
+
+}  // namespace
+
+void TextBubble::SetAnchor(float anchorX) {
+    const bool toTheLeft = anchorX > 0.5f;
+    const Vec2 upper{toTheLeft ? 0 : 1, textRectangle->anchorMax().y};
+    const float shift = toTheLeft ? kOverlap : -kOverlap;
+    textRectangle->SetAnchors(upper - Vec2(1), upper);
+    textRectangle->SetOffsets({shift, textRectangle->offsetMin().y}, {shift, textRectangle->offsetMax().y});
+}
+
+void TextBubble::SetBackground(int index) {
+    for (int i = 0; i < std::ssize(backgrounds); ++i) {
+        backgrounds[i]->setActive(i == index);
+        if (i == index) arrowRectangle->entity().FindBelow<Image>()->color = backgrounds[i]->FindBelow<Image>()->color;
+    }
+}
+
+void TextBubble::OnCreate() {
+    Widget::OnCreate();
+    SetAnchor(0.1f);
+    SetBackground(0);
+}
+
+void TextBubble::OnStart() {
+    Widget::OnStart();
+    entity().setLocalScale(kHiddenScale);
+}
+
+void TextBubble::OnUpdate() {
+    Widget::OnUpdate();
+    if (paused || _leaving) return;
+    if (std::exchange(firstFrame, false)) PopIn();
+    if (destroyTimer < 0) return;
+    destroyTimer -= Time::delta();
+    if (destroyTimer < 0) PopOut();
+}
+
+// Measured at full size, so that the balloon does not slide about while it pops.
+void TextBubble::OnLateUpdate() {
+    const Desktop* desktop = Desktop::main();
+    if (!desktop) return;
+    const Vec2 words{textRectangle->width(), message->preferredHeight()};
+    const Vec2 corner = pos() + textRectangle->anchorMin() * size() + textRectangle->offsetMin();
+    const Vec2 onScreen = glm::max(kEdgeRoom, glm::min(corner, desktop->size() - kEdgeRoom - words));
+    balloon->Place(Placement::Pinned(Anchor::kBottomLeft, onScreen - corner, words));
+}
+
+void TextBubble::PopIn() {
+    entity().setLocalScale(kPopInScale);
+    GetCanvasGroup()->setAlpha(0);
+    Tween::Scale(entity(), Vec3(1), animTimeIn).With(animTypeIn, {overshoot, period});
+    GetCanvasGroup()->FadeTo(1, animTimeIn).With(animTypeIn, {overshoot, period});
+}
+
+void TextBubble::PopOut() {
+    if (std::exchange(_leaving, true)) return;
+    const auto shrink = [this](float scale) {
+        // The ease swings past its end, where the bubble would turn inside out.
+        if (scale > kHiddenScale && scale <= 1) entity().setLocalScale(scale);
+    };
+    Tween::Cancel(entity());
+    GetCanvasGroup()->blocksPointer = false;
+    GetCanvasGroup()->FadeTo(0, animTimeOut).With(animTypeOut, {overshoot, period});
+    Tween::Value(entity(), 1.0f, kPopOutScale, animTimeOut, shrink)
+        .With(animTypeOut, {.period = period})
+        .Then(this, [this] { entity().Destroy(); });
+}
+
+}  // namespace marivole
