@@ -84,6 +84,12 @@ void Block::StopMoving() {
     Tween::Cancel(entity());
 }
 
+void Block::OnRestore() {
+    for (BlockModifier* modifier : entity().GetAll<BlockModifier>()) {
+        if (modifier != this) modifier->OnRestore();
+    }
+}
+
 void Block::EnableBehaviour(bool enable) {
     behaviourActive = enable;
     for (BlockModifier* modifier : entity().GetAll<BlockModifier>()) {

@@ -79,8 +79,7 @@ public:
     /// Ends its tweens, and whatever they were doing.
     virtual void StopMoving();
 
-    /// The move history calls this before it puts the block back.
-    virtual void OnRestore() {}
+    void OnRestore() override;
     /// It stands where the move history put it, so buttons and portals must not take that for an arrival.
     virtual bool wasRestored() const { return false; }
 

@@ -12,6 +12,9 @@ public:
     virtual void EnableBehaviour(bool enable) { behaviourActive = enable; }
     void DisableBehaviour() { EnableBehaviour(false); }
 
+    /// The move history has put the characters back, and is about to do so with this block.
+    virtual void OnRestore() {}
+
     static Block* FindBlockByID(BlockList blocks, std::uint8_t id);
 
 protected:

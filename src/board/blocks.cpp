@@ -70,6 +70,7 @@ void Blocks::EnableBehaviour(bool enable) {
         if (item) item->EnableBehaviour(enable);
     }
     for (const TriggerBlock* button : GetBlocksOfType<TriggerBlock>()) {
+        if (button->state != Block::State_Off) continue;
         for (Block* target : button->targets) {
             if (target && target->state == Block::State_Off) target->DisableBehaviour();
         }

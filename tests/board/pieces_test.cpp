@@ -166,6 +166,14 @@ TEST_F(PiecesTest, TimedThornsKeepTheirBeatAndRestDuringAnUndo) {
     EXPECT_EQ(stateAfter(0.2f), Block::State_On);
 }
 
+TEST_F(PiecesTest, UndoDoesNotLowerThornsUnderAChildWhoSteppedOnThem) {
+    const PlayedLevel level(Source("B ! #\n  G . .\n!: delay=0.4"));
+    level.Play("RR", 1);
+    level.Undo();
+    RunSeconds(0.5f);
+    EXPECT_EQ(level.first<Trap>().state, Block::State_On);
+}
+
 TEST_F(PiecesTest, APlatformShuttlesAsFarAsItCan) {
     const std::pair<const char*, float> cases[] = {
         {"B R . . . .\nR: facing=right range=3", 45},

@@ -148,6 +148,7 @@ void MovableBox::StopMoving() {
 }
 
 void MovableBox::OnRestore() {
+    Block::OnRestore();
     EndPush();
     StopMoving();
     isTeleporting = false;

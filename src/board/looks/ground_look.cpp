@@ -88,7 +88,8 @@ void GroundLook::DressTop(Edges edges, float shade, RandomGenerator& dice) {
     top->color = Lerp(kWhite, faceColor, shade * shade * kDeepestShade + dice.Float(0, kMottle));
 
     Entity& surface = top->entity();
-    if (!suffix.empty()) AddSprite(surface, "Rim", BoardSprite("ground/rim" + suffix), BoardOrder::kGroundDetail);
+    if (edges.north || edges.south || edges.west)
+        AddSprite(surface, "Rim", BoardSprite("ground/rim" + suffix), BoardOrder::kGroundDetail);
     if (dice.Float() < kMarkChance && IsBare()) AddSprite(surface, "Mark", kMark.Pick(dice), BoardOrder::kGroundDetail);
     if (edges.south && (edges.west || edges.east) && dice.Float() < kTuftChance && IsBare()) {
         const Vec2 corner = kTuftAtRightCorner * Vec2(edges.west ? -1 : 1, 1);

@@ -66,6 +66,11 @@ void StateChangerOnEnter::APlayerEntered(Player& p) {
     OnActivated(p);
 }
 
+// A snapshot is taken before the delay has passed, and a character who has stayed on the block does not arrive again.
+void StateChangerOnEnter::OnRestore() {
+    if (Player* standing = _block ? _block->GetPlayerAtLocation() : nullptr) APlayerEntered(*standing);
+}
+
 void StateChangerOnEnter::OnUpdate() {
     if (!_aPlayerEntered) return;
     _stateTimer += Time::delta();

@@ -45,6 +45,8 @@ public:
 
     bool IsActivating() const { return _aPlayerEntered && _stateTimer < delay; }
 
+    void OnRestore() override;
+
     void WriteSignificantInfo(BinaryWriter& bw) override;
     void ReadSignificantInfo(BinaryReader& br) override;
 

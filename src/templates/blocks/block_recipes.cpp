@@ -11,6 +11,8 @@ namespace {
 
 /// Large enough to keep a contact through a glide's overshoot, and small enough to stay off the next cell.
 constexpr Vec3 kContactSize{4};
+/// It must show around a wall, which fills its cell.
+constexpr float kHighlightScale = 1.15f;
 constexpr float kGlowSpriteRadius = 10;
 
 }  // namespace
@@ -27,7 +29,7 @@ void Furnish(Entity& root, bool isBody) {
     volume.isBody = isBody;
 
     Entity& highlight = AddFlatArt(root, "Highlight");
-    AddPart(highlight, "Frame", "effects/highlight", BoardOrder::kHighlights);
+    AddPart(highlight, "Frame", "effects/highlight", BoardOrder::kHighlights).entity().setLocalScale(kHighlightScale);
     highlight.Add<Highlight>();
     highlight.setActive(false);
 }

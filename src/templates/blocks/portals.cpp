@@ -14,7 +14,7 @@ constexpr float kWakingSeconds = 0.35f;
 
 // In turns of the colour wheel, from the violet in which a portal is drawn.
 constexpr float kViolet = 0;
-constexpr float kTeal = 0.73f;
+constexpr float kTeal = 0.77f;
 constexpr float kRose = 0.22f;
 
 SpriteRenderer& AddHuedPart(Entity& art, std::string name, std::string_view sprite, int order) {

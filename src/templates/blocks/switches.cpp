@@ -40,16 +40,15 @@ AnimationClip ButtonRising() {
 MaterialPtr Stripe(Color color, float softness) {
     MaterialPtr material = Material::Create("ribbon");
     material->setColor(color);
-    material->SetFloat("_Radius", 1);
     material->SetFloat("_Softness", softness);
     return material;
 }
 
 MaterialPtr Dots(Color color) {
-    MaterialPtr material = Stripe(color, 0.3f);
-    material->SetFloat("_Radius", 0.7f);
-    material->SetFloat("_DotsPerV", 1);
-    material->SetFloat("_DotSpacing", 2.5f);
+    MaterialPtr material = Material::Create("board_dots");
+    material->setColor(color);
+    material->SetFloat("_Radius", 0.35f);
+    material->SetFloat("_Spacing", 1.25f);
     return material;
 }
 
