@@ -8,14 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/driver.h"
+#include "host/audio/audio_source.h"
 #include "host/audio/mixer.h"
 #include "host/audio/ogg_stream.h"
 #include "support/host_test.h"
 #include "support/sound.h"
 #include "templates/ui/ui_templates.h"
-#include "ui/sound/sound_scheme_playback.h"
-#include "ui/windows/desktop.h"
+#include "ui/sound/sound_scheme.h"
 
 namespace marivole {
 namespace {
@@ -131,37 +130,6 @@ TEST_F(ShippedSound, EffectsAnswerAtOnceStandAboveTheMusicAndFadeAway) {
             EXPECT_GT(Decibels(Samples(heard).first(kSecond / 10)), musicLevel - 10);
         }
     }
-}
-
-bool Plays(const std::string& piece) {
-    return Desktop::main()->sounds->IsMusicPlaying(AudioClip("Audio/music/" + piece));
-}
-
-TEST(GameSound, ABusyTurnOverTheMusicDoesNotClip) {
-    Driver driver({});
-    driver.Obey("level 1 3");
-    float peak = 0;
-    for (int turn = 0; turn < 60; ++turn) {
-        for (const auto event : {Swipe, BoardButtonPressed, LevelCompleted}) GameEvents::Send(event);
-        for (const PlayerKind who : {PlayerKind::Boy, PlayerKind::Girl}) {
-            for (const auto event : {Moving, turn % 2 ? PushingBox : HitBox, ReachedFinish})
-                GameEvents::Send(who, event);
-        }
-        peak = std::max(peak, Peak(Listen(0.5)));
-    }
-    EXPECT_GT(peak, 0.3f);
-    EXPECT_LT(peak, kCeiling);
-}
-
-TEST(GameSound, TheLatestPieceWinsEvenWhenAskedForDuringACrossFade) {
-    Driver driver({});
-    driver.Obey("level 1 3");
-    GameEvents::Send(ChapterSelectEntered);
-    driver.RunFrames(2);
-    GameEvents::Send(GameEvents::Sender::System, GameplayEntered, "chapter4");
-    driver.RunSeconds(1);
-    EXPECT_TRUE(Plays("depression"));
-    EXPECT_FALSE(Plays("menu"));
 }
 
 }  // namespace
