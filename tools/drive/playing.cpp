@@ -47,12 +47,18 @@ bool StandsStill(const TheGame& game) {
 
 }  // namespace
 
-void OpenLevel(const Driver& driver, int chapter, int level) {
+void BeginLevel(const Driver& driver, int chapter, int level) {
     RemoveAllWindows(*Desktop::main());
     // A play screen tidies up at the end of the frame, which must come before the next one is made.
     driver.RunFrames();
     GameSession::LoadLevel(level - 1, chapter - 1);
     NormalPlayScreen::Show("Driver");
+    driver.RunUntil("the characters",
+                    [] { return TheGame::Instance ? !TheGame::Instance->players.empty() : HasBeenRefused(); });
+}
+
+void OpenLevel(const Driver& driver, int chapter, int level) {
+    BeginLevel(driver, chapter, level);
     driver.RunUntil("the level", [] { return TheGame::Instance ? TakesInput(*TheGame::Instance) : HasBeenRefused(); });
 }
 

@@ -6,8 +6,10 @@ namespace marivole {
 
 class Driver;
 
-/// Closes every window and opens a level, locked or not; both numbers count from 1. Returns when the board has slid in
-/// and takes input, or when the level has been refused.
+/// Closes every window and opens a level, locked or not; both numbers count from 1. Returns once the characters stand,
+/// or when the level has been refused.
+void BeginLevel(const Driver& driver, int chapter, int level);
+/// The same, and waits until the board has slid in and takes input.
 void OpenLevel(const Driver& driver, int chapter, int level);
 
 /// Presses the arrow keys of moves such as "UURD", each once everybody stands still. It stops when the level ends.

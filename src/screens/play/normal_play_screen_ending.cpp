@@ -139,6 +139,8 @@ void NormalPlayScreen::NextLevel() {
     GameSession::IncrementLevel();
     if (!LoadGame()) return;
 
+    // The last level may have been won before its script brought the HUD back.
+    ShowUI(true, true);
     SendGameplayEnteredEvent(false);
     SendGameplayEnteredEvent(true);
     if (GameSession::currentPlaying > 0) {

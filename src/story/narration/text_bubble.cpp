@@ -1,5 +1,6 @@
 #include "story/narration/text_bubble.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "host/animation/tween.h"
@@ -17,6 +18,20 @@ constexpr float kPopOutScale = 0.01f;
 constexpr float kOverlap = 20;
 /// Between the words and the desktop's edges; it includes the background's rim.
 constexpr Vec2 kEdgeRoom{30, 22};
+
+/// The narrowest box, up to `width`, that needs no more lines; so that no word is left alone on the last.
+Vec2 SnugSize(const Text& words, float width) {
+    constexpr float kStep = 8;
+    constexpr float kNarrowest = 2 * kOverlap;
+    Vec2 box{width, MeasureText(words.text, words.style, width).y};
+    const int lineCount = LayOutText(words.text, words.style, box).lineCount;
+    while (lineCount > 1 && box.x - kStep >= kNarrowest) {
+        const TextLayout narrower = LayOutText(words.text, words.style, box - Vec2(kStep, 0));
+        if (narrower.overflows || narrower.lineCount > lineCount) break;
+        box.x -= kStep;
+    }
+    return box;
+}
 
 }  // namespace
 
@@ -59,10 +74,11 @@ void TextBubble::OnUpdate() {
 void TextBubble::OnLateUpdate() {
     const Desktop* desktop = Desktop::main();
     if (!desktop) return;
-    const Vec2 words{textRectangle->width(), message->preferredHeight()};
+    if (!_wordsSize) _wordsSize = SnugSize(*message, textRectangle->width());
     const Vec2 corner = pos() + textRectangle->anchorMin() * size() + textRectangle->offsetMin();
-    const Vec2 onScreen = glm::max(kEdgeRoom, glm::min(corner, desktop->size() - kEdgeRoom - words));
-    balloon->Place(Placement::Pinned(Anchor::kBottomLeft, onScreen - corner, words));
+    const Vec2 overThePoint{std::max(corner.x, pos().x + kOverlap - _wordsSize->x), corner.y};
+    const Vec2 onScreen = glm::max(kEdgeRoom, glm::min(overThePoint, desktop->size() - kEdgeRoom - *_wordsSize));
+    balloon->Place(Placement::Pinned(Anchor::kBottomLeft, onScreen - corner, *_wordsSize));
 }
 
 void TextBubble::PopIn() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "host/animation/ease.h"
@@ -14,7 +15,7 @@ class TextBubble : public Widget {
 public:
     /// The place of the words, to one side of the point.
     Ref<UiRect> textRectangle;
-    /// Stands on the bottom of `textRectangle`, as high as the words need, and gives way at the desktop's edges.
+    /// Stands on the bottom of `textRectangle`, as large as the words need, and gives way at the desktop's edges.
     Ref<UiRect> balloon;
     Ref<UiRect> arrowRectangle;
     Ref<Text> message;
@@ -50,6 +51,7 @@ private:
 
     bool firstFrame = true;
     bool _leaving = false;
+    std::optional<Vec2> _wordsSize;
 };
 
 }  // namespace marivole

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "board/blocks/finishing_point.h"
+#include "host/animation/tween.h"
 #include "host/core/strings.h"
 #include "host/files/preferences.h"
 #include "host/graphics/camera.h"
@@ -35,6 +36,12 @@ std::vector<TutorialBlock*> TutorialsOnBoard() {
 
 TutorialBlock* OrFirstOnBoard(TutorialBlock* owner) {
     return owner || !TheGame::Instance ? owner : TheGame::Instance->blocks.GetBlockOfType<TutorialBlock>();
+}
+
+// A screen that has just appeared counts the intro as over while the board still slides, which would misplace a hole.
+bool IsReadyToTeach(const TheGame& game) {
+    const bool slides = game.gameCamera && Tween::IsRunning(game.gameCamera->entity());
+    return game.introFinished && !slides && !game.paused();
 }
 
 /// Empties a list, and yields those of it that are still there.
@@ -122,7 +129,7 @@ void TutorialBlock::ShowNarration(PlayerKind who) {
 void TutorialBlock::OnUpdate() {
     Block::OnUpdate();
     if (!game) return;
-    if (mustShowTutorial && game->introFinished && !game->paused()) Fire();
+    if (mustShowTutorial && IsReadyToTeach(*game)) Fire();
     RefreshHighlightList();
     for (Entity* object : objectsSpawned) {
         if (object) object->setActive(!game->paused());

@@ -11,7 +11,7 @@ constexpr Color kBoysBubble = Color::Hex(0x1B4A5C);
 /// Around the words of a bubble.
 constexpr Vec2 kRim{20, 15};
 /// From the point of a bubble up to its body; the tail ends just over the speaker's head.
-constexpr float kBodyLift = 38;
+constexpr float kBodyLift = 44;
 constexpr float kTailLift = kBodyLift - 10;
 
 /// One body of each colour, over one shadow.
@@ -48,7 +48,7 @@ void MakeTextBubble(Entity& root) {
 }
 
 void MakeTutorialMessage(Entity& root) {
-    MakeWindow(root, Spot::Top(176).Sized({540, 104}));
+    MakeWindow(root, Spot::Top(154).Sized({540, 96}));
     FadeInAndOut(root);
     root.Add<UiGroup>().blocksPointer = false;
     AddBubble(root, "Paper", Placement::Stretch(), Palette::kPaper);

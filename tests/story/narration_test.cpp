@@ -1,0 +1,221 @@
+#include "drive/playing.h"
+#include "host/core/strings.h"
+#include "host/graphics/renderer.h"
+#include "host/scene/scene.h"
+#include "screens/play_fixture.h"
+#include "session/game_events.h"
+#include "story/narration/text_bubble.h"
+#include "story/overlays/table_mask.h"
+#include "ui/windows/desktop.h"
+
+namespace marivole {
+namespace {
+
+class NarrationTest : public PlayTest {
+protected:
+    /// Returns when the level has begun, which is when the script's clock starts.
+    void Enter(std::string_view script, std::string_view level = kStroll) {
+        resources.Add("Scripts/test", script);
+        SetLevel(1, 3, std::string(level) + "narration: script=Scripts/test name=N\n");
+        BeginLevel(*driver, 1, 3);
+    }
+
+    static std::vector<TextBubble*> bubbles() { return Scene::FindAll<TextBubble>(); }
+    static Player& speakerOf(const TextBubble& bubble) { return *bubble.objectFollowed->Get<Player>(); }
+    static TableMask& mask() { return *screen().spotlightMask(); }
+    static Vec3 cameraPosition() { return game().gameCamera->entity().position(); }
+};
+
+TEST_F(NarrationTest, LinesPlayInOrderAtTheirMomentsAndForTheirDurations) {
+    Enter("@0,1\nraw:  First\n@2,1\nother: BLOCK_CAT\n@1,-1\ncat: raw:Nobody\nraw:Behind\n+3\nraw:Blink");
+    Do("wait 0.9");
+    EXPECT_TRUE(Shows("First"));
+    Do("wait 0.9");
+    EXPECT_THAT(bubbles(), testing::IsEmpty());
+
+    Do("wait 0.7");
+    EXPECT_TRUE(Shows("Cat") && Shows("Behind"));
+    ASSERT_EQ(bubbles().size(), 2u);
+    EXPECT_EQ(speakerOf(*bubbles()[0]).kind, PlayerKind::Girl);
+
+    Do("wait 2.1");
+    EXPECT_EQ(bubbles().size(), 1u);
+    EXPECT_TRUE(game().scriptActive());
+    Do("tap Backgrounds; wait 0.5");
+    EXPECT_FALSE(game().scriptActive());
+}
+
+TEST_F(NarrationTest, ATapHurriesTheLinesAndAPauseHoldsThem) {
+    Enter("@1,5\nraw:Slow\n+6,2\nraw:Next");
+    Do("wait 1.5; tap Backgrounds; wait 1.5");
+    EXPECT_TRUE(Shows("Next") && !Shows("Slow"));
+
+    Do("key back; wait 5; tap ResumeButton; wait 0.6");
+    EXPECT_TRUE(Shows("Next"));
+}
+
+TEST_F(NarrationTest, SwipeLinesPlayOneAMoveAndEndWithTheLevel) {
+    Enter("@swipe,-1\nraw:One\ngirl: [override] raw:Two\n[]\nraw:Never");
+    Do("wait 2; moves U; wait 1");
+    EXPECT_TRUE(Shows("One") && !Shows("Two"));
+    Do("moves U; wait 1");
+    EXPECT_TRUE(Shows("Two") && !Shows("One"));
+    Win("U");
+    GameEvents::Send(GameEvents::EventType::Swipe);
+    EXPECT_THAT(bubbles(), testing::IsEmpty());
+}
+
+TEST_F(NarrationTest, ABubbleFollowsItsSpeakerAndStaysOnTheScreen) {
+    Enter(
+        "@1,-1\nraw:Ты не спорь, она обязательно вернётся домой сегодня вечером\n"
+        "girl: raw:おばあちゃんは今夜きっと帰ってくるから、ブランコのところで待っていようよ",
+        "board:\n . . . . . . .\n B . . G . . .\n" + ReplaceAll(std::string(8, '.'), ".", " . . . . . . .\n"));
+    for (const char* commands : {"wait 2", "moves URRR"}) {
+        Do(commands);
+        ASSERT_EQ(bubbles().size(), 2u);
+        const Desktop& desktop = *Desktop::main();
+        for (const TextBubble* bubble : bubbles()) {
+            const Rect body = desktop.GetAbsoluteRect(UiRect::Of(*bubble->backgrounds[0]));
+            const Vec2 speaker = desktop.WorldToDesktop(*game().gameCamera, speakerOf(*bubble).position());
+            EXPECT_TRUE(Rect::Between(Vec2(0), desktop.size()).Contains(body.min())) << commands;
+            EXPECT_TRUE(Rect::Between(Vec2(0), desktop.size()).Contains(body.max())) << commands;
+            EXPECT_NEAR(desktop.GetAbsoluteRect(*bubble->arrowRectangle).x, speaker.x, 4);
+            EXPECT_TRUE(body.x < speaker.x && speaker.x < body.max().x);
+            EXPECT_FALSE(bubble->message->layout().overflows);
+        }
+    }
+}
+
+TEST_F(NarrationTest, CommandsMoveAndAnimateTheSpeaker) {
+    Enter(
+        "@start\n[moveup]\n@1\n[moveup]\n+1\n[stage x, moveright]\n+1\n[movedown]\n+1\n[moveleft]\n"
+        "girl: [setanim 18.idle_tearing_right loop]\ncat: [moveup, setanim idle_tail]");
+    const Vec3 start = game().players[0]->position();
+    Do("wait 0.6");
+    for (const Vec3 expected : {Vec3(0, 0, 10), Vec3(10, 0, 10), Vec3(10, 0, 0), Vec3(0)}) {
+        Do("wait 1");
+        EXPECT_EQ(game().players[0]->position(), start + expected);
+    }
+    EXPECT_EQ(game().players[1]->currentAnimationName(), "18.idle tearing right");
+}
+
+TEST_F(NarrationTest, CommandsGateTheInputAndFadeTheHud) {
+    Enter(
+        "@start\n[hidegui fast, cutscene start] raw:Unsaid\n@2\n[cutscene over, showgui, enableinput 0]\n"
+        "@4\n[enableinput, allowmove left+up]\n@6\n[hidegui]\n@8\n[showgui fast]");
+    EXPECT_FALSE(IsVisible("PauseButton"));
+    Do("wait 1; moves U; wait 2");
+    EXPECT_TRUE(IsVisible("PauseButton"));
+    EXPECT_FALSE(game().cutsceneMode() || game().isInputAllowed);
+
+    Do("wait 1.2; moves UU");
+    EXPECT_EQ(row(), 1);
+    Do("wait 2.5");
+    EXPECT_FALSE(IsVisible("PauseButton"));
+    Do("wait 1.5");
+    EXPECT_TRUE(IsVisible("PauseButton"));
+}
+
+TEST_F(NarrationTest, SpotlightsHoldTheInputAndClearThemselves) {
+    Enter("@1\n[spotlights on instant]\n@2\n[spotlights off]\n@4\n[spotlights]");
+    Do("wait 1.1");
+    EXPECT_EQ(mask().maskAlpha, 1);
+    EXPECT_EQ(mask().Count(), 3) << "the darkness and two lights";
+    EXPECT_TRUE(game().cutsceneMode() && IsVisible("TableRenderMask"));
+
+    Do("wait 1");
+    EXPECT_FALSE(game().cutsceneMode() || mask().IsEmpty());
+    Do("wait 1");
+    EXPECT_TRUE(mask().IsEmpty());
+    EXPECT_EQ(game().players[0]->lightSpot->Get<SpriteRenderer>()->color.a, 0);
+
+    Do("wait 1");
+    EXPECT_TRUE(mask().maskAlpha > 0 && mask().maskAlpha < 0.9f);
+    mask().HighlightPlayer(*game().players[1]);
+    EXPECT_EQ(mask().Count(), 2) << "lighting her again puts his light out";
+}
+
+TEST_F(NarrationTest, TheMaskCanLightCellsToo) {
+    Enter("");
+    const Vec3 cells[] = {{5, 0, 5}, {25, 0, 5}};
+    EXPECT_TRUE(mask().Contains({15, 0, 5}));
+    mask().HighlightBlocks(cells, true);
+    Vec3 found;
+    EXPECT_TRUE(mask().Contains(cells[0]) && !mask().Contains({15, 0, 5}));
+    EXPECT_TRUE(mask().GetHighlightAtPos({21, 0, 9}, found) && Same(found, cells[1]));
+    mask().HighlightBlocks(std::span<Block* const>());
+    Do("wait 1");
+    EXPECT_TRUE(mask().IsEmpty());
+}
+
+constexpr std::string_view kTwoStages = "board:\n * *\n B G\n B1 G1\nstages:\n . .\n . .\n 1 1\n";
+
+TEST_F(NarrationTest, APrologueBeginsOnItsOwnStageAndGrowsTheBoard) {
+    Enter(
+        "@start\n[stage 1, hidestage 0]\n@1\n[centercamera]\n@2\n[showstage 0, stage 0, centercamera gently]\n"
+        "@3\n[moveup]\ngirl: [moveup]\n@4\n[hidestage 1]",
+        kTwoStages);
+    Do("wait 1.5");
+    EXPECT_EQ(cameraPosition().z, 5);
+    EXPECT_EQ(game().blocks.GroundAt({5, 0, 15}), nullptr);
+
+    Do("wait 0.6");
+    EXPECT_TRUE(cameraPosition().z > 5 && cameraPosition().z < 20);
+    EXPECT_LT(game().blocks.GroundAt({5, 0, 15})->entity().localScale().x, 1);
+    Do("wait 2.5");
+    EXPECT_EQ(game().blocks.GroundAt({5, 0, 5}), nullptr);
+    Win("U");
+}
+
+TEST_F(NarrationTest, WithNarrationOffAScriptDrainsWithoutDoingAnything) {
+    resources.Add("Configs/config", R"({"Narration": false})");
+    driver.reset();
+    driver.emplace(LaunchOptions());
+    Enter("@start\n[cutscene start, stage 1]\n@1,9\n[cutscene end] raw:Hush", kTwoStages);
+    EXPECT_TRUE(game().scriptActive() && game().isInputAllowed);
+    EXPECT_EQ(game().players.at(1)->entity().name, "PlayerGirl");
+    Do("wait 1.5");
+    EXPECT_FALSE(game().scriptActive());
+    Win("U");
+}
+
+TEST_F(NarrationTest, AnAreaStartsTheScriptForWhoeverEntersIt) {
+    Enter("@0,0.5\nother: raw:Hello", std::string(kStroll) + "tutorial: at=2,1 narration=N\n");
+    Do("wait 2; moves U");
+    ASSERT_EQ(bubbles().size(), 1u);
+    EXPECT_EQ(speakerOf(*bubbles()[0]).kind, PlayerKind::Boy);
+    Do("moves D; wait 1; moves U");
+    EXPECT_THAT(bubbles(), testing::IsEmpty());
+}
+
+TEST_F(NarrationTest, AScriptOutsideTheResourcesIsNone) {
+    SetLevel(1, 3, std::string(kStroll) + "narration: script=Scripts/../Texts/texts_en_US\n");
+    Do("level 1 3");
+    EXPECT_FALSE(game().scriptActive());
+}
+
+TEST_F(NarrationTest, ARetryOrLeavingInMidScriptLeavesNothingBehind) {
+    const char* script = "@start\n[stage 1, hidestage 0, hidegui]\n@0,-1\n[spotlights, allowmove up] raw:Wait";
+    Enter(script, kTwoStages);
+    Do("wait 2");
+    screen().RetryLevel(0);
+    Do("wait 2");
+    EXPECT_TRUE(bubbles().empty() && mask().IsEmpty() && IsVisible("PauseButton"));
+    Win("U");
+
+    Enter(script, kTwoStages);
+    Do("wait 2; level 1 4");
+    EXPECT_THAT(bubbles(), testing::IsEmpty());
+    Win();
+}
+
+TEST_F(NarrationTest, TheNextLevelGetsTheHudBackFromAScriptThatWasCutShort) {
+    Enter("@start\n[hidegui fast]\n@60\n[showgui]");
+    Do("wait 2");
+    Win();
+    Do("tap NextButton; wait 3");
+    EXPECT_TRUE(IsVisible("PauseButton"));
+}
+
+}  // namespace
+}  // namespace marivole
