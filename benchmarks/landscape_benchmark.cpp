@@ -1,13 +1,16 @@
 #include <ctime>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include "drive/driver.h"
 #include "host/engine.h"
 #include "host/graphics/camera.h"
 #include "host/graphics/render_backend.h"
 #include "host/graphics/renderer.h"
 #include "host/input/screen.h"
 #include "platform/offscreen_graphics.h"
+#include "rules/the_game.h"
 #include "session/chapter_themes.h"
 #include "session/game_session.h"
 #include "templates/landscapes/landscape_templates.h"
@@ -33,6 +36,7 @@ double SecondsPerFrame() {
 }
 
 double SecondsForScreensOfTexture(int count) {
+    const OffscreenGraphics graphics;
     Engine::Reset();
     auto& camera = Entity::Create("Camera").Add<Camera>();
     camera.orthographicSize = Screen::size().y / 2;
@@ -62,25 +66,34 @@ public:
     }
 
 private:
-    OffscreenGraphics _graphics;
     double _empty = SecondsForScreensOfTexture(0);
     double _oneScreen = (SecondsForScreensOfTexture(kBudgetInScreens) - _empty) / kBudgetInScreens;
 };
 
+void ForEachChapter(benchmark::internal::Benchmark* run) {
+    run->ArgName("chapter")->DenseRange(1, 5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 void FrameOfALivingLandscape(benchmark::State& state) {
     const Yardstick yardstick;
+    const OffscreenGraphics graphics;
     RegisterLandscapeTemplates();
     GameSession::gameState = GameSession::GameState::Playing;
     Entity::Instantiate(*ChapterThemes::GetChapterInGameBackground(static_cast<int>(state.range()) - 1));
     yardstick.Measure(state);
     Engine::Reset();
 }
-BENCHMARK(FrameOfALivingLandscape)
-    ->ArgName("chapter")
-    ->DenseRange(1, 5)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfALivingLandscape)->Apply(ForEachChapter);
+
+/// The budget is `kBudgetInScreens` and 80 draw calls. A chapter's last level has its heaviest weather.
+void FrameOfThePlayScreen(benchmark::State& state) {
+    const Yardstick yardstick;
+    Driver driver({}, Driver::Drawing::OnlyShots);
+    driver.Obey(fmt::format("level {} 25", state.range()));
+    if (!TheGame::Instance) return state.SkipWithError("the level did not load");
+    yardstick.Measure(state);
+}
+BENCHMARK(FrameOfThePlayScreen)->Apply(ForEachChapter);
 
 }  // namespace
 }  // namespace marivole
