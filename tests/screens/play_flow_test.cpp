@@ -14,7 +14,9 @@ namespace {
 
 using PlayFlow = PlayTest;
 
-int TriesOf(int level) { return GameSession::chapters[0].tries[level - 1]; }
+int TriesOf(int level) {
+    return GameSession::chapters[0].tries[level - 1];
+}
 
 TEST_F(PlayFlow, TheDriverDescribesALevelInPlay) {
     EXPECT_TRUE(Json::parse(DescribeState())["game"].is_null());
@@ -29,7 +31,8 @@ TEST_F(PlayFlow, TheDriverDescribesALevelInPlay) {
     EXPECT_EQ(state["game"]["moves"], 1);
     EXPECT_EQ(state["game"]["players"][0], Json::parse(R"({"kind": "Boy", "x": 5, "z": 15, "dead": false})"));
     EXPECT_THAT(state["game"]["blocks"],
-                ::testing::Contains(Json::parse(R"({"type": "Finish", "x": 25, "z": 35, "state": "State_On", "active": true})")));
+                ::testing::Contains(
+                    Json::parse(R"({"type": "Finish", "x": 25, "z": 35, "state": "State_On", "active": true})")));
 }
 
 TEST_F(PlayFlow, StarsFollowTheMovesAndNeverGoDown) {
@@ -40,7 +43,8 @@ TEST_F(PlayFlow, StarsFollowTheMovesAndNeverGoDown) {
     };
     FinishLevels(2);
     Do("level 1 3");
-    for (const auto& [moves, earned, kept] : {Case{"UDUDUUU", 1, 1}, {"UDUUU", 2, 2}, {"UUU", 3, 3}, {"UDUDUUU", 1, 3}}) {
+    for (const auto& [moves, earned, kept] :
+         {Case{"UDUDUUU", 1, 1}, {"UDUUU", 2, 2}, {"UUU", 3, 3}, {"UDUDUUU", 1, 3}}) {
         Win(moves);
         EXPECT_EQ(Scene::Find<StarRatingDisplay>()->rating, earned) << moves;
         EXPECT_EQ(GameSession::GetStarsForCurrentLevel(), kept) << moves;
@@ -143,7 +147,7 @@ TEST_F(PlayFlow, ThreeStarsLateInTheGameAskForARatingAndTheLastLevelLeadsToTheOu
     Do("tap NextButton; wait 1");
     EXPECT_FALSE(IsOpen("RateThisApp"));
     Win();
-    Do("tap NextButton; until RateThisApp; key up; key back; wait 1");
+    Do("tap NextButton; until RateThisApp; key up; tap RateLaterButton; wait 1");
     EXPECT_EQ(GameSession::currentPlaying, 11);
     EXPECT_EQ(row(), 0);
     Win();

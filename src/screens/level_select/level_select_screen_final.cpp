@@ -65,9 +65,7 @@ int LevelSelectScreenFinal::GetLastUnlockedChapter() {
 void LevelSelectScreenFinal::CheckForAchievements(WindowA& /*sender*/) {
     const AchievementManager* manager = AchievementManager::Instance;
     if (!manager) return;
-    for (int chapter = 0; chapter < ChapterCount(); ++chapter) {
-        if (GameSession::IsChapterComplete(chapter)) manager->ReportChapter(chapter);
-    }
+    for (int chapter = 0; chapter < ChapterCount(); ++chapter) manager->ReportChapter(chapter);
     if (GameSession::IsGameComplete()) manager->UnlockAchievement(AchievementManager::AchievementID::FinishedGame);
 }
 

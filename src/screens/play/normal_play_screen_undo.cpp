@@ -106,9 +106,9 @@ void NormalPlayScreen::HideUndoForceTouchTutorial() {
 
 void NormalPlayScreen::ShowUndoTutorial() {
     if (game->moves != kMovesBeforeKnob || !isUndoTutorialLevel() || isUndoTutorialCompleted()) return;
-    auto& knob = *knobControl->entity().Get<Widget>();
-    // A solution is to be followed to its end; the knob would only lead away from it.
+    // The controls of undo are switched off while a solution plays.
     if (_showsHintArrow) return;
+    auto& knob = *knobControl->entity().Get<Widget>();
     knob.setVisible(true);
     knob.setActive(true);
     knob.EnableInput();

@@ -62,7 +62,7 @@ protected:
     virtual void OnGameEnded(bool /*hasWon*/) {}
 
     void ActivateMask() const;
-    void ReturnToLevelScreen();
+    static void ReturnToLevelScreen();
 
     Ref<Entity> gameAreaProjection;
     /// Null when the level could not be read.

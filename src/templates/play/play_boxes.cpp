@@ -21,8 +21,8 @@ struct StarPlace {
 
 constexpr StarPlace kStarPlaces[] = {{{-128, -14}, 100, 12}, {{0, 0}, 124, 0}, {{128, -14}, 100, -12}};
 
-UiRect& AddStarRow(Entity& stars, std::string name, std::string_view sprite) {
-    Entity& row = AddRect(stars, std::move(name));
+UiRect& AddStarRow(Entity& parent, std::string name, Spot spot, std::string_view sprite) {
+    Entity& row = AddRect(parent, std::move(name), spot.Sized(Vec2(0)));
     for (const auto& [offset, size, tilt] : kStarPlaces) {
         Image& star = AddPicture(row, "Star", Placement::Centered(Vec2(size), offset), sprite);
         star.entity().setLocalRotation(FromEuler({0, 0, tilt}));
@@ -44,13 +44,16 @@ Entity& AddLateGroup(Entity& box, std::string name, const Placement& placement) 
 }
 
 void AddStars(Entity& root, GameWonBoxEx& box) {
-    Entity& stars = AddLateGroup(root, "Stars", Spot::Top(388).Sized(Vec2(0)));
-    AddGlow(stars, Spot::Centre(), 240, Palette::kGlow.WithAlpha(0.6f));
+    // The empty stars are there from the start, so that the box is not blank while it waits.
+    constexpr Spot kMiddle = Spot::Top(388);
+    AddGlow(root, kMiddle, 240, Palette::kGlow.WithAlpha(0.6f));
+    UiRect& empty = AddStarRow(root, "StarsOff", kMiddle, "star_large_empty");
+    Entity& stars = AddLateGroup(root, "Stars", kMiddle.Sized(Vec2(0)));
     AddPicture(stars, "Sparkle", Spot::Centre(-68, 42).Sized(Vec2(20)), "sparkle", Palette::kGold);
     AddPicture(stars, "Sparkle", Spot::Centre(64, 48).Sized(Vec2(14)), "sparkle", Palette::kGold);
     auto& display = stars.Add<StarRatingDisplay>();
-    display.starsOff = &AddStarRow(stars, "StarsOff", "star_large_empty");
-    display.starsOn = &AddStarRow(stars, "StarsOn", "star_large");
+    display.starsOff = &empty;
+    display.starsOn = &AddStarRow(stars, "StarsOn", Spot::Centre(), "star_large");
     box.secondStarText = &AddStarTarget(stars, "SecondStarText", kStarPlaces[1]);
     box.thirdStarText = &AddStarTarget(stars, "ThirdStarText", kStarPlaces[2]);
 }
@@ -87,8 +90,8 @@ void BuildPausedBox(Entity& root) {
     AddSwitchRow(root, "SoundSwitch", Spot::Top(218), kInnerWidth, "sound", "SETTINGS_SOUND", "SoundEffects");
     AddSwitchHint(root, Spot::Top(276), kInnerWidth);
     AddDivider(root, Spot::Top(322), kInnerWidth);
-    box.resumeButton = &AddPlayButton(root, "ResumeButton", Spot::Bottom(kButtonRow));
-    box.exitButton = &AddPaperButton(root, "ExitButton", Spot::Bottom(kButtonRow, kSideButton), "grid");
+    box.resumeButton = &AddPlayButton(root, "ResumeButton", Spot::Bottom(kButtonRow, 58));
+    box.exitButton = &AddPaperButton(root, "ExitButton", Spot::Bottom(kButtonRow, -74), "grid");
 }
 
 void BuildWonBox(Entity& root) {

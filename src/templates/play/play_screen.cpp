@@ -16,6 +16,8 @@ namespace marivole {
 namespace {
 
 constexpr float kMovesPillWidth = 140;
+/// Narrow enough to leave the knob free.
+constexpr std::string_view kCornerTip = "scalex:0.6; scaley:1.2";
 constexpr int kShowingsOfSolutionsTip = 3;
 
 Color OnSky(const ChapterPalette& palette) {
@@ -32,7 +34,7 @@ Button& AddHudButton(Entity& parent, std::string name, Vec2 corner, std::string_
     return button;
 }
 
-ShowUITutorial& AddTip(Entity& element, std::string_view key, std::string_view directives = "") {
+ShowUITutorial& AddTip(Entity& element, std::string_view key, std::string_view directives) {
     auto& tip = element.Add<ShowUITutorial>();
     tip.textToShow = fmt::format("tooltip; textalign:center; text:{}; {}", key, directives);
     tip.activateOnStart = false;
@@ -83,7 +85,7 @@ SolutionHint& AddHintArrow(Entity& hud) {
 void AddUndoControls(Entity& hud, NormalPlayScreen& screen) {
     screen.undoButton = &AddHudButton(hud, "UndoButton", Anchor::kBottomLeft, "undo");
     VanishWhenInactive(screen.undoButton->entity());
-    screen.undoButtonTooltip = &AddTip(screen.undoButton->entity(), "UNDO_BUTTON_TIP");
+    screen.undoButtonTooltip = &AddTip(screen.undoButton->entity(), "UNDO_BUTTON_TIP", kCornerTip);
     Entity& belowBoard = AddRect(hud, "UndoForceTouchTooltip", Spot::Bottom(24).Sized(Vec2(0)));
     screen.undoForceTouchTooltip = &AddTip(belowBoard, "UNDO_FORCE_TOUCH_TIP", "noarrow");
 
@@ -103,7 +105,7 @@ void AddSolutionControls(Entity& hud, NormalPlayScreen& screen) {
         &AddHudButton(*screen.solutionsRoot, "SolutionsIndicator", Anchor::kBottomRight, "bulb");
     Entity& button = screen.solutionsIndicator->entity();
     VanishWhenInactive(button);
-    screen.solutionsIndicatorTooltip = &AddTip(button, "SOLUTIONS_TIP");
+    screen.solutionsIndicatorTooltip = &AddTip(button, "SOLUTIONS_TIP", kCornerTip);
     screen.solutionsIndicatorTooltip->flagCondition = "SolutionsTipShown";
     screen.solutionsIndicatorTooltip->hitCount = kShowingsOfSolutionsTip;
 

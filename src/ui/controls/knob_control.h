@@ -59,6 +59,10 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    /// Hidden under the finger, it would leave the music winding.
+    void OnRunningChanged(bool running) override {
+        if (!running) OnTouchUp();
+    }
 
 private:
     enum class Size { Small, Changing, Big };
