@@ -2,6 +2,7 @@
 
 #include "templates/blocks/block_templates.h"
 #include "templates/characters/character_templates.h"
+#include "templates/earlier/earlier_templates.h"
 #include "templates/landscapes/landscape_templates.h"
 #include "templates/menus/menu_templates.h"
 #include "templates/play/play_templates.h"
@@ -18,6 +19,7 @@ void RegisterAllTemplates() {
     RegisterMenuTemplates();
     RegisterPlayTemplates();
     RegisterStoryTemplates();
+    RegisterEarlierTemplates();
 }
 
 }  // namespace marivole

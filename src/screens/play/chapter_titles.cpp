@@ -1,7 +1,5 @@
 #include "screens/play/chapter_titles.h"
 
-#include <array>
-
 #include "host/animation/tween.h"
 #include "session/game_session.h"
 #include "session/locale.h"
@@ -11,8 +9,6 @@ namespace marivole {
 namespace {
 
 constexpr float kFadeSeconds = 1;
-constexpr std::array kChapterNames{"CHAPTER_DENIAL", "CHAPTER_ANGER", "CHAPTER_BARGAINING", "CHAPTER_DEPRESSION",
-                                   "CHAPTER_ACCEPTANCE"};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "host/canvas/text.h"
 
 namespace marivole {
@@ -7,6 +9,10 @@ namespace marivole {
 /// The card before a chapter's first level: its picture, number, name and one line, which fade in one after another.
 class ChapterTitles : public Component {
 public:
+    /// Locale keys.
+    static constexpr std::array kChapterNames{"CHAPTER_DENIAL", "CHAPTER_ANGER", "CHAPTER_BARGAINING",
+                                              "CHAPTER_DEPRESSION", "CHAPTER_ACCEPTANCE"};
+
     Ref<Text> titleText;
     Ref<Text> subtitleText;
     Ref<Text> contentsText;

@@ -1,9 +1,12 @@
 #include "templates/landscapes/landscape_templates.h"
 
+#include <fmt/format.h>
+
 #include "host/scene/templates.h"
 #include "scenery/landscape/gameplay_background.h"
 #include "scenery/landscape/landscape_composer_transition.h"
 #include "session/chapter_themes.h"
+#include "templates/landscapes/chapter_pictures.h"
 #include "templates/landscapes/landscape_builder.h"
 #include "templates/landscapes/landscapes.h"
 
@@ -14,13 +17,15 @@ struct ChapterLook {
     std::string_view landscape;
     void (*build)(Entity& root);
     const ChapterPalette& palette;
+    std::string_view tree;
 };
 
-constexpr std::array<ChapterLook, 5> kChapters{{{"Landscapes/Denial", BuildDenial, kDenialPalette},
-                                                {"Landscapes/Anger", BuildAnger, kAngerPalette},
-                                                {"Landscapes/Bargaining", BuildBargaining, kBargainingPalette},
-                                                {"Landscapes/Depression", BuildDepression, kDepressionPalette},
-                                                {"Landscapes/Acceptance", BuildAcceptance, kAcceptancePalette}}};
+constexpr std::array<ChapterLook, 5> kChapters{
+    {{"Landscapes/Denial", BuildDenial, kDenialPalette, "Sprites/denial/tree"},
+     {"Landscapes/Anger", BuildAnger, kAngerPalette, "Sprites/anger/tree"},
+     {"Landscapes/Bargaining", BuildBargaining, kBargainingPalette, "Sprites/bargaining/tree"},
+     {"Landscapes/Depression", BuildDepression, kDepressionPalette, "Sprites/depression/tree"},
+     {"Landscapes/Acceptance", BuildAcceptance, kAcceptancePalette, "Sprites/acceptance/tree"}}};
 
 void BuildLandscape(Entity& root, size_t chapter) {
     kChapters[chapter].build(root);
@@ -32,6 +37,12 @@ void BuildChapterThemes(Entity& root) {
     auto& table = root.Add<ChapterThemes>();
     for (const ChapterLook& look : kChapters) {
         ChapterThemes::ChapterTheme& theme = table.themes.emplace_back();
+        const size_t number = table.themes.size();
+        theme.chapterIntro = &root.AddChild("Card");
+        BuildChapterCard(*theme.chapterIntro, number);
+        theme.chapterBackground = &root.AddChild("Background");
+        BuildChapterBackground(*theme.chapterBackground, look.palette, look.tree);
+        theme.banner = Sprite::Load(fmt::format("Sprites/cards/banner_{}", number));
         theme.ingameBackground = Templates::Find(look.landscape);
         // An image that takes this colour and shows the landscape needs `EffectMaterials::Backed`.
         theme.backgroundColor = look.palette.hills[3];

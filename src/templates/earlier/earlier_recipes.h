@@ -1,0 +1,15 @@
+#pragma once
+
+#include "host/scene/entity.h"
+
+namespace marivole {
+
+void RegisterChapterPageTemplates();
+void RegisterChapterListTemplates();
+void RegisterChapterCardTemplates();
+void RegisterEarlierBoxTemplates();
+
+/// A copy of a template, stretched over the whole parent.
+Entity& AddStretched(Entity& parent, const Entity& original);
+
+}  // namespace marivole
