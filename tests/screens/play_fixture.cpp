@@ -1,9 +1,6 @@
 #include "screens/play_fixture.h"
 
 #include "board/blocks/spawner.h"
-#include "host/canvas/canvas.h"
-#include "host/core/log.h"
-#include "host/core/strings.h"
 #include "host/scene/scene.h"
 #include "levels/level_compiler.h"
 #include "session/game_session.h"
@@ -16,12 +13,8 @@ PlayTest::PlayTest() {
     for (const int chapter : {1, 2}) {
         for (int level = 1; level <= kLevelsPerChapter; ++level) SetLevel(chapter, level, kStroll);
     }
-    LaunchOptions options;
-    options.locale = "en_US";
-    driver.emplace(options);
+    LaunchGame();
 }
-
-PlayTest::~PlayTest() { EXPECT_EQ(Log::errorCount(), expectedErrors); }
 
 void PlayTest::SetLevel(int chapter, int level, std::string_view source) {
     resources.Add(fmt::format("Levels/c{:02}l{:02}", chapter, level), levels::CompileLevel(levels::ParseLevelSource(source)));
@@ -42,10 +35,6 @@ void PlayTest::FinishLevels(int count) {
     GameSession::ComputeTotalStars();
 }
 
-void PlayTest::Do(std::string_view commands) {
-    for (const std::string& command : Split(commands, ';')) driver->Obey(command);
-}
-
 void PlayTest::Win(std::string_view moves) { Do(fmt::format("moves {}; until GameWonBoxEx; wait 2", moves)); }
 
 NormalPlayScreen& PlayTest::screen() { return *Scene::Find<NormalPlayScreen>(); }
@@ -54,15 +43,5 @@ int PlayTest::row() {
     const float travelled = game().players.at(0)->position().z - game().blocks.GetBlockOfType<Spawner>()->position().z;
     return static_cast<int>(std::lround(travelled / GameSession::gridUnit));
 }
-
-bool PlayTest::IsOpen(std::string_view window) {
-    return std::ranges::any_of(Scene::FindAll<WindowA>(), [window](const WindowA* open) { return open->entity().name == window; });
-}
-
-bool PlayTest::IsVisible(std::string_view name) { return Canvas::FindVisible(name) != nullptr; }
-
-bool PlayTest::Shows(std::string_view text) { return std::ranges::count(Canvas::VisibleTexts(), text) > 0; }
-
-Vec2 PlayTest::CenterOf(std::string_view name) { return UiRect::Of(*Canvas::FindVisible(name)).worldRect().center(); }
 
 }  // namespace marivole

@@ -9,28 +9,6 @@ namespace {
 class PlayUndo : public PlayTest {
 protected:
     static void Unlock() { Preferences::SetInt("UndoButtonActive", 1); }
-
-    void Finger(PointerPhase phase, float pressure, float seconds) {
-        Input::Post(TouchInput{phase, {0, Screen::size() / 2.0f, pressure, 1}});
-        driver->RunSeconds(seconds);
-    }
-
-    /// Takes the knob at its right and turns it, counter-clockwise when the angle is positive.
-    void TurnKnob(int degrees) {
-        const Vec2 centre = CenterOf("KnobControl");
-        const auto at = [centre](int angle) {
-            const float radians = glm::radians(static_cast<float>(angle));
-            return centre + 30.0f * Vec2(std::cos(radians), std::sin(radians));
-        };
-        Input::Post(MouseInput{PointerPhase::Down, at(0)});
-        driver->RunSeconds(1);
-        for (int step = 1; step <= 30; ++step) {
-            Input::Post(MouseInput{PointerPhase::Move, at(degrees * step / 30)});
-            driver->RunFrames();
-        }
-        Input::Post(MouseInput{PointerPhase::Up, at(degrees)});
-        driver->RunSeconds(1);
-    }
 };
 
 TEST_F(PlayUndo, IsEarnedByTakingLongerThanTheSolutionFromTheFourthLevelOn) {

@@ -59,6 +59,10 @@ void BeginLevel(const Driver& driver, int chapter, int level) {
 
 void OpenLevel(const Driver& driver, int chapter, int level) {
     BeginLevel(driver, chapter, level);
+    AwaitLevel(driver);
+}
+
+void AwaitLevel(const Driver& driver) {
     driver.RunUntil("the level", [] { return TheGame::Instance ? TakesInput(*TheGame::Instance) : HasBeenRefused(); });
 }
 

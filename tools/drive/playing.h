@@ -11,6 +11,8 @@ class Driver;
 void BeginLevel(const Driver& driver, int chapter, int level);
 /// The same, and waits until the board has slid in and takes input.
 void OpenLevel(const Driver& driver, int chapter, int level);
+/// Runs frames until the board has slid in and takes input, or until the level has been refused.
+void AwaitLevel(const Driver& driver);
 
 /// Presses the arrow keys of moves such as "UURD", each once everybody stands still. It stops when the level ends.
 void MakeMoves(const Driver& driver, std::string_view moves);

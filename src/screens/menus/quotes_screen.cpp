@@ -85,7 +85,7 @@ void LocalizedQuotes::ShowNext() {
     screen.message = Locale::GetString(key);
     screen.author = Locale::GetString(key + "_AUTHOR");
     screen.UpdateTextParams();
-    screen.textBox->entity().GetOrAdd<UiGroup>().Reveal(kQuoteFade);
+    screen.text->entity().GetOrAdd<UiGroup>().Reveal(kQuoteFade);
 }
 
 }  // namespace marivole

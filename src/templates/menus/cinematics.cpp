@@ -14,8 +14,6 @@ namespace {
 /// The scenes are composed for the first height, and painted on to the second.
 constexpr float kComposedHeight = 1136;
 constexpr float kPaintedHeight = 1400;
-/// Before the main camera, which shows its picture.
-constexpr float kCameraDepth = -50;
 constexpr float kCameraDistance = 10;
 constexpr Color kTwilight = Color::Hex(0x3F4A7A);
 
@@ -32,7 +30,6 @@ Entity& AddSceneRoot(Entity& root) {
     auto& camera = scene.AddChild("Camera").Add<Camera>();
     camera.entity().setLocalPosition(-kForward * kCameraDistance);
     camera.orthographicSize = std::clamp(Canvas::screenSize().y, kComposedHeight, kPaintedHeight) / 2;
-    camera.depth = kCameraDepth;
     camera.layers = Layers::Mask(scene.layer);
     return scene;
 }

@@ -33,7 +33,7 @@ public:
     /// Proper names, which are the same in every language.
     void Names(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
-            AddCaption(_content, "Name", NextLine(), Lettering::kProse, Palette::kPaper).text = name;
+            AddCaption(_content, "Name", NextLine(), Lettering::kButton, Palette::kPaper).text = name;
         }
     }
 

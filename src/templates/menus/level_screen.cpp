@@ -38,9 +38,9 @@ struct ChapterHeading {
 
 constexpr std::array<ChapterHeading, 5> kHeadings{{{"CHAPTER_DENIAL", {168, 178}, kBark, kBark},
                                                    {"CHAPTER_ANGER", {140, 178}, Palette::kGlow, Palette::kPaper},
-                                                   {"CHAPTER_BARGAINING", {352, 142}, kLake, Palette::kPaper},
-                                                   {"CHAPTER_DEPRESSION", {170, 150}, Palette::kGlow, Palette::kPaper},
-                                                   {"CHAPTER_ACCEPTANCE", {385, 205}, kLake, kLake}}};
+                                                   {"CHAPTER_BARGAINING", {352, 142}, kLake, kLake},
+                                                   {"CHAPTER_DEPRESSION", {176, 130}, Palette::kGlow, Palette::kPaper},
+                                                   {"CHAPTER_ACCEPTANCE", {385, 200}, kLake, kLake}}};
 
 /// How large the landscape is drawn, compared with a phone's. A tablet shows it smaller.
 float LandscapeScale() {
@@ -130,7 +130,7 @@ Entity& AddStars(Entity& look, std::string name, std::string_view sprite) {
 /// Only a raised tile catches the pointer, so a locked level neither springs nor clicks.
 Entity& AddTile(Entity& root, std::string name, std::string_view face) {
     Entity& look = AddRect(root, std::move(name));
-    AddPicture(look, "Shadow", Spot::Centre(5, -13), "level_shadow");
+    AddPicture(look, "Shadow", Spot::Centre(5, -13), "level_shadow", Palette::kNight.WithAlpha(0.4f));
     AddPicture(look, "Face", Spot::Centre(), face).catchesPointer = true;
     return look;
 }

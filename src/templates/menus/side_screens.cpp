@@ -71,18 +71,17 @@ void BuildSettings(Entity& root) {
 void BuildQuotesBackground(Entity& root) {
     UiRect::Of(root).Place(Placement::Stretch());
     AddLandscape(root, "Landscapes/Acceptance");
-    AddPicture(root, "Shade", Placement::Between({0, 0}, {1, 0.7f}), "fade",
-               kAcceptancePalette.hills.back().WithAlpha(0.3f));
 }
 
 void BuildQuotes(Entity& root) {
     auto& screen = MakeScreen<QuotesScreen>(root);
     screen.preferredBackground = Templates::Find<UiRect>("UI/QuotesBackground");
     screen.preferredAlignment = TextAnchor::MiddleCenter;
-    screen.preferredPos = {0.1f, 0.22f};
-    screen.preferredSize = {0.8f, 0.34f};
-    AddCaption(AddRect(root, "TextBox"), "Text", Placement::Stretch(), Lettering::Sized(Lettering::kProse, 36),
-               Palette::kPaper);
+    screen.preferredPos = {0.115f, 0.25f};
+    screen.preferredSize = {0.77f, 0.33f};
+    Entity& card = AddPanel(root, "TextBox", Placement::Stretch());
+    AddDivider(card, Spot::Top(42), 240);
+    AddCaption(card, "Text", Placement::Stretch(36, 32, 36, 64), Lettering::Sized(Lettering::kProse, 34));
 
     auto& quotes = root.Add<LocalizedQuotes>();
     for (int number = 1; number <= kQuoteCount; ++number) quotes.keys.push_back("QUOTE_" + std::to_string(number));
