@@ -2,7 +2,7 @@
 
 #include "host/animation/animator.h"
 #include "host/animation/tween.h"
-#include "host/graphics/renderer.h"
+#include "host/canvas/graphic.h"
 
 namespace marivole {
 namespace {

@@ -7,7 +7,7 @@
 namespace marivole {
 
 class Animator;
-class Renderer;
+class Graphic;
 
 /// The cues of a splash screen's animation: four lines of text, then the logo and the play button.
 class SplashScreenTexts : public Component {
@@ -19,7 +19,7 @@ public:
     Ref<Widget> playButton;
     Ref<Widget> tapToSkip;
     Ref<Animator> logoAnimator;
-    Ref<Renderer> logoGlow;
+    Ref<Graphic> logoGlow;
 
     void ShowText1() { text1->setActive(true); }
     void ShowText2() { text2->setActive(true); }

@@ -3,7 +3,6 @@
 #include "host/canvas/layout_group.h"
 #include "host/scene/templates.h"
 #include "scenery/effect_materials.h"
-#include "screens/hud/dress_for_chapter.h"
 #include "screens/level_select/chapter_button.h"
 #include "screens/level_select/chapter_view_final.h"
 #include "screens/level_select/level_select_screen_final.h"
@@ -11,7 +10,7 @@
 #include "session/chapter.h"
 #include "templates/landscapes/sheet.h"
 #include "templates/menus/menu_recipes.h"
-#include "templates/play/play_recipes.h"
+#include "templates/ui/dressing.h"
 #include "templates/ui/frames.h"
 #include "ui/text/roman_numerals.h"
 #include "ui/theme/themed_element.h"
@@ -48,8 +47,7 @@ float LandscapeScale() {
 }
 
 void TintByShownChapter(Entity& entity, const ChapterColor& colorOf) {
-    TintByChapter(entity, colorOf);
-    entity.Get<DressForChapter>()->chapter = &LevelSelectScreenFinal::lastChapterShown;
+    TintByChapter(entity, colorOf).chapter = &LevelSelectScreenFinal::lastChapterShown;
 }
 
 Color OnGround(const ChapterPalette& palette) {

@@ -5,7 +5,7 @@
 #include "screens/title/logo_screens.h"
 #include "screens/title/splash_screen_texts.h"
 #include "templates/menus/menu_recipes.h"
-#include "templates/play/play_recipes.h"
+#include "templates/ui/dressing.h"
 #include "templates/ui/frames.h"
 #include "ui/windows/window_chaining.h"
 
@@ -48,28 +48,19 @@ Widget& AddSplashLine(Entity& root, int number) {
                        .entity();
     Widget& widget = line.Add<Widget>();
     VanishWhenInactive(line);
-    line.Get<UiGroup>()->setAlpha(0);
     return widget;
 }
 
 Animator& AddRisingLogo(Entity& root) {
     Entity& logo = AddRect(root, "Logo");
-    AddLogo(logo, "Emblem", kEmblemSpot, "emblem");
-    AddLogo(logo, "Name", kNameSpot, "marivole");
+    AddLogo(logo, "Emblem", kEmblemSpot, "emblem").entity().Add<UiGroup>();
+    AddLogo(logo, "Name", kNameSpot, "marivole").entity().Add<UiGroup>();
     auto& animator = logo.Add<Animator>();
     animator.SetClip(AnimationClip(2)
                          .Fade("Emblem", {{0, 0}, {0.6f, 0}, {1.4f, 1}})
                          .Scale("Emblem", {{0.6f, 0.8f}, {1.8f, 1, Ease::OutBack}})
                          .Fade("Name", {{0, 0}, {1.2f, 0}, {2, 1}}));
     return animator;
-}
-
-/// It is no part of the canvas, and so lies behind all of it.
-Renderer& AddLogoGlow(Entity& root) {
-    auto& glow = AddRect(root, "LogoGlow", kEmblemSpot.Sized(Vec2(0))).Add<SpriteRenderer>();
-    glow.sprite = Sprite::Load("Sprites/logos/glow");
-    glow.color = kWhite.WithAlpha(0);
-    return glow;
 }
 
 AnimationClip SplashCues() {
@@ -105,12 +96,13 @@ void BuildGameLogo(Entity& root) {
 
 void BuildSplash(Entity& root) {
     MakeStartScreen<GameScreen>(root, 0, "UI/MainMenuScreen");
+    AddImage(root, "Backdrop", Placement::Stretch(), kEvening);
     auto& splash = root.Add<SplashScreenTexts>();
     splash.text1 = &AddSplashLine(root, 1);
     splash.text2 = &AddSplashLine(root, 2);
     splash.text3 = &AddSplashLine(root, 3);
     splash.text4 = &AddSplashLine(root, 4);
-    splash.logoGlow = &AddLogoGlow(root);
+    splash.logoGlow = &AddGlow(root, kEmblemSpot, 520, Palette::kCoral.WithAlpha(0));
     splash.logoAnimator = &AddRisingLogo(root);
     splash.tapToSkip = &AddSkipPrompt(root);
     splash.playButton = &AddPlayButton(root, "PlayButton", Spot::Bottom(150));

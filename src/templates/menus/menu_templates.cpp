@@ -2,7 +2,7 @@
 
 #include "host/scene/templates.h"
 #include "templates/menus/menu_recipes.h"
-#include "templates/play/play_recipes.h"
+#include "templates/ui/dressing.h"
 #include "ui/windows/window_chaining.h"
 
 namespace marivole {
@@ -12,6 +12,7 @@ Widget& AddSkipPrompt(Entity& screen) {
     AddLabel(prompt, "Caption", Placement::Stretch(18, 4, 18, 4), "TAP_TO_SKIP", Lettering::kSpeech, Palette::kPaper);
     Widget& widget = prompt.Add<Widget>();
     VanishWhenInactive(prompt);
+    // Otherwise it would be seen fading out when its screen first switches it off.
     prompt.Get<UiGroup>()->setAlpha(0);
     return widget;
 }

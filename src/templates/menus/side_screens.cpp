@@ -6,6 +6,7 @@
 #include "screens/menus/settings_screen.h"
 #include "templates/landscapes/palettes.h"
 #include "templates/menus/menu_recipes.h"
+#include "templates/ui/dressing.h"
 #include "templates/ui/frames.h"
 
 namespace marivole {
@@ -16,11 +17,6 @@ constexpr int kQuoteCount = 5;
 
 void AddLandscape(Entity& parent, std::string_view landscape) {
     AddScreenPicture(parent, "Landscape").entity().Add<ScenePicture>().scene = Templates::Find(landscape);
-}
-
-/// Asleep on the upper edge of a panel.
-void AddRestingCat(Entity& panel) {
-    AddPicture(panel, "Cat", Spot::Top(-30, 156), "resting_cat");
 }
 
 void AddSoundSwitches(Entity& panel, SettingsScreen& screen) {
@@ -81,7 +77,7 @@ void BuildQuotes(Entity& root) {
     screen.preferredSize = {0.77f, 0.33f};
     Entity& card = AddPanel(root, "TextBox", Placement::Stretch());
     AddDivider(card, Spot::Top(42), 240);
-    AddCaption(card, "Text", Placement::Stretch(36, 32, 36, 64), Lettering::Sized(Lettering::kProse, 34));
+    AddCaption(card, "Text", Placement::Stretch(32, 28, 32, 60), Lettering::kProse);
 
     auto& quotes = root.Add<LocalizedQuotes>();
     for (int number = 1; number <= kQuoteCount; ++number) quotes.keys.push_back("QUOTE_" + std::to_string(number));

@@ -83,7 +83,7 @@ void AddStock(Entity& root, PresentFreeSolutions& box) {
 
 void BuildPausedBox(Entity& root) {
     auto& box = MakeBox<GamePausedBox>(root, {kBoxWidth, 500});
-    AddPicture(root, "Cat", Spot::Top(-29, 150), "resting_cat");
+    AddRestingCat(root);
     box.levelNumberText =
         &AddCaption(root, "LevelNumberText", Spot::Top(62).Sized({kInnerWidth, 64}), Lettering::kHeading);
     AddSwitchRow(root, "MusicSwitch", Spot::Top(146), kInnerWidth, "music", "SETTINGS_MUSIC", "Music");
