@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::array kNotableTypes{BlockType::Default, BlockType::MovableBox, BlockType::Portal, BlockType::Button,
                                    BlockType::PushButton};
-constexpr int kBackdropTheme = 3;
 constexpr float kBackdropSeconds = 0.7f;
 
 std::vector<Ref<IconRepresentation>> icons;

@@ -9,6 +9,9 @@ namespace marivole {
 
 /// What the earlier screens tell and show of a chapter. One that does not exist has no levels.
 struct ChapterSummary {
+    /// The chapter whose background these screens share.
+    static constexpr int kBackdropTheme = 3;
+
     /// "Chapter 2".
     static std::string Name(int chapter);
     /// "41/75".
@@ -21,7 +24,7 @@ struct ChapterSummary {
 
     /// Of a holder with a child for each chapter, shows only that chapter's. A null one is ignored.
     static void ShowPicture(const Entity* pictures, int chapter);
-    /// Gives the desktop the background that these screens share.
+    /// Gives the desktop that background.
     static void ShowBackdrop();
 };
 

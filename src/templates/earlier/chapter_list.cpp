@@ -135,6 +135,7 @@ void BuildIconItem(Entity& root) {
 
 void BuildListScreen(Entity& root) {
     auto& screen = MakeScreen<ChapterSelectScreenFinal>(root);
+    AddBackdrop(root);
     AddHeading(root, "CHAPTERS_TITLE", Palette::kPaper);
     screen.chapterListContainer =
         AddScrollView(root, "List", Placement::Stretch(0, 0, 0, 2 * Spot::kCornerInset), 0).content;

@@ -81,6 +81,7 @@ UiRect& AddIngredientsRow(Entity& root) {
 void BuildLevelSelectScreen(Entity& root) {
     constexpr float kCounterWidth = 164;
     auto& screen = MakeScreen<LevelSelectScreen>(root);
+    AddBackdrop(root);
     screen.caption = &AddCaption(root, "Caption", Spot::Top(Spot::kCornerInset, -40).Sized({300, 70}),
                                  Lettering::kHeading, Palette::kPaper);
     const Spot corner{Anchor::kTopRight, {-(kCounterWidth + Spot::kCornerInset) / 2, -Spot::kCornerInset}};

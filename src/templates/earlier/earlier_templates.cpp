@@ -1,6 +1,8 @@
 #include "templates/earlier/earlier_templates.h"
 
 #include "host/canvas/ui_rect.h"
+#include "screens/earlier/chapter_summary.h"
+#include "session/chapter_themes.h"
 #include "templates/earlier/earlier_recipes.h"
 
 namespace marivole {
@@ -9,6 +11,10 @@ Entity& AddStretched(Entity& parent, const Entity& original) {
     Entity& copy = Entity::Instantiate(original, &parent);
     UiRect::Of(copy).Place(Placement::Stretch());
     return copy;
+}
+
+void AddBackdrop(Entity& screen) {
+    AddStretched(screen, *ChapterThemes::GetChapterBackground(ChapterSummary::kBackdropTheme));
 }
 
 void RegisterEarlierTemplates() {
