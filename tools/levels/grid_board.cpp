@@ -135,8 +135,8 @@ void GridBoard::MarkLane(const LevelSource& level, const BlockSource& block) {
         const Spot spot = SpotOf(cell);
         Square& square = _squares[spot];
         Require(!travelled || square.ground != block.navigable, level, block, "rafts on land or pushers off it");
-        Require(!square.solid && (square.mechanism < 0 || Holds(spot, Piece::Finish)), level, block,
-                "pieces in a platform's way");
+        const bool clear = !square.solid && (square.mechanism < 0 || (!travelled && Holds(spot, Piece::Finish)));
+        Require(clear, level, block, "pieces in a platform's way");
         square.lane = true;
     }
 }

@@ -54,8 +54,10 @@ GridResult GridTurn::Swipe(Direction direction) {
         if (!CanEnter(walker + step, step)) continue;
         accepted = true;
         if (_state.shoves[i] == -step) {
-            // Those behind count on this walker to make room.
-            DoubtIf(WalkerAt(walker - step) || BoxAt(walker - step));
+            // Whoever is behind counts on this walker to make room, and runs into him.
+            const Spot* follower = WalkerAt(walker - step);
+            _lost |= follower && _state.shoves[IndexOf(follower)] != -step;
+            DoubtIf(BoxAt(walker - step));
         } else if (const int boxes = PlanWalk(walker, step); boxes > 0) {
             DoubtRow(walker + boxes * step, step);
         }

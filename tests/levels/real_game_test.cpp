@@ -1,0 +1,216 @@
+#include <fmt/ranges.h>
+
+#include "board/blocks/movable_box.h"
+#include "host/core/random.h"
+#include "levels/level_check.h"
+#include "levels/level_compiler.h"
+#include "support/host_test.h"
+#include "support/played_level.h"
+
+namespace marivole::levels {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+bool IsWon(const PlayedLevel& played) {
+    return played.game().ended() && std::ranges::none_of(played.game().players, &Player::isDieing);
+}
+
+/// Makes each move the given share of the way through its window, taking the shares in turn.
+void PlayByTiming(const PlayedLevel& played, const Solution& solution, const std::vector<float>& shares) {
+    int frame = 0;
+    for (size_t i = 0; i < solution.moves.size(); ++i) {
+        const float moment = solution.timing[i] + shares[i % shares.size()] * kMoveWindowSeconds;
+        // The level has run for two frames already.
+        for (; frame + 2 < moment * kFramesPerSecond; ++frame) HostTest::RunFrames();
+        played.Queue(MoveLetters({solution.moves[i]}));
+    }
+    HostTest::RunUntil([&] { return played.game().ended(); }, 10);
+}
+
+void ExpectWin(const LevelSource& level, const std::function<void(const PlayedLevel&)>& play) {
+    const PlayedLevel played(CompileLevel(level));
+    play(played);
+    EXPECT_TRUE(IsWon(played));
+    EXPECT_EQ(played.game().moves, std::ssize(level.solution));
+}
+
+void ExpectWinAtEveryPace(const LevelSource& level) {
+    if (level.timing.empty()) {
+        for (const float pause : {0, 1}) {
+            SCOPED_TRACE(fmt::format("{} s between moves", pause));
+            ExpectWin(level, [&](const PlayedLevel& played) { played.Play(MoveLetters(level.solution), pause); });
+        }
+        return;
+    }
+    for (const std::vector<float>& shares : {std::vector<float>{0}, {1}, {0, 1}, {1, 0}}) {
+        SCOPED_TRACE(fmt::format("at {} of each window", shares));
+        ExpectWin(level, [&](const PlayedLevel& played) {
+            PlayByTiming(played, {level.solution, level.timing}, shares);
+        });
+    }
+}
+
+using ShippedLevels = HostTest;
+
+TEST_F(ShippedLevels, AreWonByTheirSolutionsAtEveryPace) {
+    for (LevelSource& level : ReadAllLevels(MARIVOLE_LEVEL_SOURCES)) {
+        SCOPED_TRACE(level.file);
+        // Tutorials and stories need a screen; the campaign's own test plays them.
+        for (BlockSource& block : level.blocks) block.text.clear();
+        ExpectWinAtEveryPace(level);
+    }
+}
+
+/// Draws boards that are crowded enough for their pieces to meet within a few moves.
+class RandomBoard {
+public:
+    explicit RandomBoard(int seed) : _random(seed) {}
+
+    std::string TurnBased() {
+        Place({"B", "G", "*", "*1", "O", "~"});
+        if (OneIn(3)) Place({"C", "*"});
+        for (int boxes = _random.Int(0, 5); boxes > 0; --boxes) Place({"X"});
+        if (OneIn(2)) Place({"@", "@"});
+        if (OneIn(5)) Place({"@1", "@1"});
+        if (OneIn(3)) Place({"!"});
+        std::string links;
+        if (!OneIn(4)) {
+            Place({"D", "^"});
+            for (const char* button : {"H", OneIn(2) ? "T" : "H1"}) links += AddButton(button);
+        }
+        return Picture(!OneIn(4)) + links;
+    }
+
+    std::string RealTime() {
+        const bool raft = OneIn(2);
+        for (int x = 0; x < kSide; ++x) _cells[2 * kSide + x] = raft ? "~" : ".";
+        _cells[2 * kSide + 1] = raft ? "~R" : "M";
+        Place({"B", "G", "*", "*", "O", "O", "%"});
+        return Picture(false) + (raft ? "R" : "M") + ": facing=right range=2 duration=0.997\n%: on=0.99 off=0.99\n";
+    }
+
+    int Below(int end) { return _random.Int(0, end); }
+    bool OneIn(int chances) { return Below(chances) == 0; }
+
+private:
+    static constexpr int kSide = 5;
+
+    void Place(std::initializer_list<const char*> pieces) {
+        for (const char* piece : pieces) {
+            int cell = Below(kSide * kSide);
+            while (!_cells[cell].empty()) cell = (cell + 1) % (kSide * kSide);
+            _cells[cell] = piece;
+        }
+    }
+
+    std::string AddButton(const char* name) {
+        constexpr const char* kTargets[] = {"D", "^", "D,^", "*1", "D,*1", "@"};
+        const bool hasPortals = std::ranges::count(_cells, "@") > 0;
+        Place({name});
+        return fmt::format("{}: targets={} state={}\n", name, kTargets[Below(5 + hasPortals)], OneIn(2) ? "on" : "off");
+    }
+
+    std::string Picture(bool walled) const {
+        const std::string side = walled ? "# " : "";
+        std::string picture;
+        for (int cell = 0; cell < kSide * kSide; ++cell) {
+            if (cell % kSide == 0) picture += side;
+            picture += (_cells[cell].empty() ? "." : _cells[cell]) + " ";
+            if (cell % kSide == kSide - 1) picture += side + "\n";
+        }
+        return picture;
+    }
+
+    RandomGenerator _random;
+    std::array<std::string, kSide * kSide> _cells;
+};
+
+struct Snapshot {
+    std::vector<CellAt> walkers;
+    std::vector<CellAt> boxes;
+    std::vector<bool> on;
+
+    std::string Text() {
+        std::ranges::sort(boxes);
+        return fmt::format("walkers {} boxes {} on {}", walkers, boxes, on);
+    }
+};
+
+std::string Describe(const GridBoard& board, const GridResult& result) {
+    if (result.outcome == Outcome::Won) return "won";
+    if (result.outcome == Outcome::Lost) return "lost";
+    Snapshot snapshot;
+    const auto add = [&](std::vector<CellAt>& cells, Spot spot) {
+        if (spot) cells.emplace_back(board.CellOf(spot).x, board.CellOf(spot).z);
+    };
+    for (const Spot walker : result.state.walkers) add(snapshot.walkers, walker);
+    for (const Spot box : result.state.boxes) add(snapshot.boxes, box);
+    for (int i = 0; i < std::ssize(board.mechanisms()); ++i) snapshot.on.push_back(IsOn(board, result.state, i));
+    return snapshot.Text();
+}
+
+std::string Describe(const GridBoard& board, const PlayedLevel& played) {
+    if (played.game().ended()) return IsWon(played) ? "won" : "lost";
+    Snapshot snapshot;
+    for (const Player* player : played.game().players) snapshot.walkers.push_back(CellOf(*player));
+    for (const MovableBox* box : played.all<MovableBox>()) {
+        if (played.game().blocks.GroundAt(box->position())) snapshot.boxes.push_back(CellOf(*box));
+    }
+    for (const Mechanism& mechanism : board.mechanisms()) {
+        snapshot.on.push_back(played.game().blocks.items[mechanism.block]->state == Block::BlockState::State_On);
+    }
+    return snapshot.Text();
+}
+
+class GridModel : public HostTest {
+protected:
+    /// Swipes at random, leaving out the uncertain moves and most of the fatal ones. Returns the moves compared.
+    static int CompareOnRandomBoard(int seed) {
+        RandomBoard random(seed);
+        const std::string source = random.TurnBased();
+        const GridBoard board(ParseLevelSource(source));
+        const PlayedLevel played(source);
+        GridResult model = StartGame(board);
+        std::string letters;
+        int counted = 0;
+        for (int tries = 0; tries < 40 && !played.game().ended(); ++tries) {
+            const Direction direction = kDirections[random.Below(4)];
+            const GridResult next = Swipe(board, model.state, direction);
+            if (next.outcome == Outcome::Uncertain || (next.outcome == Outcome::Lost && !random.OneIn(10))) continue;
+            model = next;
+            counted += next.outcome != Outcome::Refused;
+            letters += MoveLetters({direction});
+            played.Play(MoveLetters({direction}), random.OneIn(8) ? 1 : 0);
+            EXPECT_EQ(Describe(board, played), Describe(board, model)) << source << letters;
+            EXPECT_EQ(played.game().moves, counted) << source << letters;
+            if (HasFailure()) break;
+        }
+        return static_cast<int>(letters.size());
+    }
+};
+
+TEST_F(GridModel, AgreesWithTheGameOnRandomMoves) {
+    int compared = 0;
+    for (int seed = 0; seed < 300 && !HasFailure(); ++seed) compared += CompareOnRandomBoard(seed);
+    EXPECT_GT(compared, 5000);
+}
+
+TEST_F(GridModel, TimesSolutionsThatWinTheGame) {
+    int compared = 0;
+    for (int seed = 0; seed < 50 && !HasFailure(); ++seed) {
+        const std::string source = RandomBoard(seed).RealTime();
+        LevelSource level = ParseLevelSource(source);
+        const std::optional<Solution> solution = Solve(GridBoard(level), Pace::Human).solution;
+        if (!solution) continue;
+        SCOPED_TRACE(fmt::format("{}{} at {}", source, MoveLetters(solution->moves), solution->timing));
+        level.solution = solution->moves;
+        level.timing = solution->timing;
+        ExpectWinAtEveryPace(level);
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+}
+
+}  // namespace
+}  // namespace marivole::levels
