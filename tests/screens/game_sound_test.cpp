@@ -41,7 +41,7 @@ TEST_F(GameSound, TheMusicFollowsThePlayerFromTheMenuThroughTheOutroAndBack) {
 
     Do("level 1 13");
     Win();
-    Do("tap NextButton; until ChapterTitles");
+    Do("tap NextButton; until RateThisApp; tap RateLaterButton; until ChapterTitles");
     EXPECT_EQ(Music(), "anger");
 
     Do("level 2 13");

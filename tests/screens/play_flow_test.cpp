@@ -157,6 +157,15 @@ TEST_F(PlayFlow, ThreeStarsLateInTheGameAskForARatingAndTheLastLevelLeadsToTheOu
     EXPECT_EQ(Preferences::GetInt("OutroScreenShown"), 1);
 }
 
+TEST_F(PlayFlow, TheChapterTitlesWaitForTheRatePrompt) {
+    Preferences::SetInt(NormalPlayScreen::kDisplayRateThisAppOnNextLevel, 1);
+    Do("level 1 13");
+    Win();
+    Do("tap NextButton; until RateThisApp; wait 1");
+    EXPECT_FALSE(IsOpen("ChapterTitles"));
+    Do("tap RateLaterButton; until ChapterTitles");
+}
+
 TEST_F(PlayFlow, ALevelThatCannotBeReadLeadsToTheLevelScreenWithAMessage) {
     const auto expectRefusal = [this](int level, int tries) {
         Do("until ConfirmationBox");

@@ -12,6 +12,7 @@
 #include "session/game_events.h"
 #include "session/game_session.h"
 #include "story/overlays/table_mask.h"
+#include "ui/boxes/message_box.h"
 #include "ui/effects/my_tween.h"
 #include "ui/windows/desktop.h"
 
@@ -85,7 +86,7 @@ void PlayScreen::OnUpdate() {
     if (chromaEnabled) ApplyChromaKey();
     CountDownProjection();
     ShowMaskPicture();
-    if (mustShowTitlesOrTransition > 0 && --mustShowTitlesOrTransition == 0) ShowChapterTitles();
+    CountDownTitles();
 }
 
 void PlayScreen::OnDestroy() {
@@ -179,6 +180,12 @@ WindowA* PlayScreen::ShowTopMessage(std::string msg, float delay) {
     window->entity().FindBelow<Text>()->text = std::move(msg);
     Desktop::main()->ShowWindowDelayed(window, delay);
     return window;
+}
+
+// They wait for a box that came with the level, such as the rate prompt, which they would otherwise bury.
+void PlayScreen::CountDownTitles() {
+    if (mustShowTitlesOrTransition <= 0 || dynamic_cast<MessageBox*>(Desktop::main()->topmostModalWindow())) return;
+    if (--mustShowTitlesOrTransition == 0) ShowChapterTitles();
 }
 
 void PlayScreen::ShowChapterTitles() {

@@ -87,6 +87,7 @@ private:
     void OnRetryPressed();
     void _RetryLevel();
     void OnWindowShown() const;
+    void CountDownTitles();
     void ShowChapterTitles();
     void OnChapterTitlesClosing();
     LandscapeComposer* landscape() const;
