@@ -64,8 +64,8 @@ std::optional<DialogueCommand> ParseWords(const std::string& word, Arguments arg
         const bool fast = arguments.size() == 1 && Is(arguments, 0, "fast");
         return {{.verb = Verb::ShowGui, .on = word == "showgui", .instant = fast}};
     }
-    for (const std::string direction : {"left", "right", "up", "down"}) {
-        if (word == "move" + direction) return {{.verb = Verb::Move, .name = direction}};
+    if (word == "moveleft" || word == "moveright" || word == "moveup" || word == "movedown") {
+        return {{.verb = Verb::Move, .name = ReplaceAll(word, "move", "")}};
     }
 
     if (arguments.empty()) return std::nullopt;
