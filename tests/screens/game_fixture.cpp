@@ -8,7 +8,9 @@
 
 namespace marivole {
 
-GameTest::~GameTest() { EXPECT_EQ(Log::errorCount(), expectedErrors); }
+GameTest::~GameTest() {
+    EXPECT_EQ(Log::errorCount(), expectedErrors);
+}
 
 void GameTest::LaunchGame(const std::filesystem::path& dataFolder) {
     LaunchOptions options;
@@ -49,13 +51,20 @@ void GameTest::TurnKnob(int degrees) {
 }
 
 bool GameTest::IsOpen(std::string_view window) {
-    return std::ranges::any_of(Scene::FindAll<WindowA>(), [window](const WindowA* open) { return open->entity().name == window; });
+    return std::ranges::any_of(Scene::FindAll<WindowA>(),
+                               [window](const WindowA* open) { return open->entity().name == window; });
 }
 
-bool GameTest::IsVisible(std::string_view name) { return Canvas::FindVisible(name) != nullptr; }
+bool GameTest::IsVisible(std::string_view name) {
+    return Canvas::FindVisible(name) != nullptr;
+}
 
-bool GameTest::Shows(std::string_view text) { return std::ranges::count(Canvas::VisibleTexts(), text) > 0; }
+bool GameTest::Shows(std::string_view text) {
+    return std::ranges::count(Canvas::VisibleTexts(), text) > 0;
+}
 
-Vec2 GameTest::CenterOf(std::string_view name) { return UiRect::Of(*Canvas::FindVisible(name)).worldRect().center(); }
+Vec2 GameTest::CenterOf(std::string_view name) {
+    return UiRect::Of(*Canvas::FindVisible(name)).worldRect().center();
+}
 
 }  // namespace marivole

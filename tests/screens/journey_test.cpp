@@ -45,7 +45,9 @@ protected:
         AwaitBoard();
     }
 
-    void LeaveForLevelScreen() { Do("key back; until GamePausedBox; tap ExitButton; until LevelSelectScreenFinal; wait 1"); }
+    void LeaveForLevelScreen() {
+        Do("key back; until GamePausedBox; tap ExitButton; until LevelSelectScreenFinal; wait 1");
+    }
 
     void SkipToTheMenu() {
         Do("until VelmorLogoScreen; tap 0.5 0.5; until LogoScreen; tap 0.5 0.5; until MainMenuScreen");

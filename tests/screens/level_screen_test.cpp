@@ -22,7 +22,7 @@ protected:
         std::string grid(kLevelsPerChapter, '?');
         for (const ChapterButton* button : Scene::FindAll<ChapterButton>()) {
             const auto stars = std::ranges::count_if(button->starsFull->children(), &Entity::active);
-            grid.at(button->levelIndex) = button->playedVersion->active()         ? static_cast<char>('0' + stars)
+            grid.at(button->levelIndex) = button->playedVersion->active()          ? static_cast<char>('0' + stars)
                                           : button->flashingStuff->activeInScene() ? '*'
                                           : button->locked()                       ? '-'
                                                                                    : 'o';

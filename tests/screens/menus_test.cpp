@@ -50,7 +50,8 @@ TEST_F(Menus, AQuoteNamesItsAuthorInADarkerShadeAndGivesTheBackgroundBack) {
 
 TEST_F(Menus, OnlyItsButtonsAnswerTheRateBox) {
     Open("SettingsScreen");
-    for (const auto& [button, expected] : {std::pair{"RateNowButton", 0}, {"RateLaterButton", 1}, {"RateNeverButton", 2}}) {
+    for (const auto& [button, expected] :
+         {std::pair{"RateNowButton", 0}, {"RateLaterButton", 1}, {"RateNeverButton", 2}}) {
         int answer = -1;
         WindowA& box = WindowA::Create("UI/RateThisApp")->ShowModal();
         box.OnWindowClosed.Subscribe(nullptr, [&answer](WindowA&, int value) { answer = value; });

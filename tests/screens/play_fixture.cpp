@@ -17,7 +17,8 @@ PlayTest::PlayTest() {
 }
 
 void PlayTest::SetLevel(int chapter, int level, std::string_view source) {
-    resources.Add(fmt::format("Levels/c{:02}l{:02}", chapter, level), levels::CompileLevel(levels::ParseLevelSource(source)));
+    resources.Add(fmt::format("Levels/c{:02}l{:02}", chapter, level),
+                  levels::CompileLevel(levels::ParseLevelSource(source)));
 }
 
 void PlayTest::SetScriptedLevel(int chapter, int level, std::string_view script) {
@@ -35,9 +36,13 @@ void PlayTest::FinishLevels(int count) {
     GameSession::ComputeTotalStars();
 }
 
-void PlayTest::Win(std::string_view moves) { Do(fmt::format("moves {}; until GameWonBoxEx; wait 2", moves)); }
+void PlayTest::Win(std::string_view moves) {
+    Do(fmt::format("moves {}; until GameWonBoxEx; wait 2", moves));
+}
 
-NormalPlayScreen& PlayTest::screen() { return *Scene::Find<NormalPlayScreen>(); }
+NormalPlayScreen& PlayTest::screen() {
+    return *Scene::Find<NormalPlayScreen>();
+}
 
 int PlayTest::row() {
     const float travelled = game().players.at(0)->position().z - game().blocks.GetBlockOfType<Spawner>()->position().z;

@@ -19,7 +19,8 @@ class BoxesTest : public DesktopTest {
 protected:
     void Ask(std::string_view buttons) {
         answers.clear();
-        ConfirmationBox::Show("Erase?", [this] { answers += "ok"; }, [this] { answers += "cancel"; }, buttons);
+        ConfirmationBox::Show(
+            "Erase?", [this] { answers += "ok"; }, [this] { answers += "cancel"; }, buttons);
     }
 
     std::string answers;
@@ -31,12 +32,9 @@ TEST_F(BoxesTest, EveryWayOutRunsItsActionOnce) {
         std::function<void()> input;
         const char* expected;
     } kCases[] = {
-        {"ok,cancel", [] { Tap("OkButton"); }, "ok"},
-        {"ok,cancel", [] { Tap("CancelButton"); }, "cancel"},
-        {"ok,cancel", [] { PressKey(Key::Escape); }, "cancel"},
-        {"ok,cancel", [] { PressKey(Key::Space); }, "ok"},
-        {"continue", [] { Tap("ContinueButton"); }, "ok"},
-        {"continue", [] { PressKey(Key::Escape); }, "ok"},
+        {"ok,cancel", [] { Tap("OkButton"); }, "ok"},           {"ok,cancel", [] { Tap("CancelButton"); }, "cancel"},
+        {"ok,cancel", [] { PressKey(Key::Escape); }, "cancel"}, {"ok,cancel", [] { PressKey(Key::Space); }, "ok"},
+        {"continue", [] { Tap("ContinueButton"); }, "ok"},      {"continue", [] { PressKey(Key::Escape); }, "ok"},
         {"continue", [] { PressKey(Key::Right); }, "ok"},
     };
     for (const auto& [buttons, input, expected] : kCases) {

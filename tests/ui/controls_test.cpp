@@ -80,7 +80,7 @@ TEST_F(ControlsTest, ASimpleWidgetPalesAndIgnoresPressesWhileInactive) {
 
 TEST_F(ControlsTest, ASwitchShowsItsSettingAndStoresADragButNotATap) {
     GameSession::SetSettingForSoundEffects(false);
-    auto& binding = Place([](Entity& root) -> auto& { return AddSwitch(root, "Switch", {}, "SoundEffects"); });
+    auto& binding = Place([](Entity & root) -> auto& { return AddSwitch(root, "Switch", {}, "SoundEffects"); });
     int changes = 0;
     binding.OnSettingChanged.Subscribe(nullptr, [&] { ++changes; });
     Tap("Grip");
@@ -98,7 +98,7 @@ TEST_F(ControlsTest, ASwitchShowsItsSettingAndStoresADragButNotATap) {
 }
 
 TEST_F(ControlsTest, TheKnobTurnsOnceItHasGrownAndStopsAtItsBounds) {
-    KnobControl& knob = Place([](Entity& root) -> auto& { return AddKnob(root, "Knob", {}); });
+    KnobControl& knob = Place([](Entity & root) -> auto& { return AddKnob(root, "Knob", {}); });
     knob.minValue = 0;
     knob.maxValue = 12;
     knob.maxValueStr = "12";
@@ -131,7 +131,7 @@ TEST_F(ControlsTest, TheKnobTurnsOnceItHasGrownAndStopsAtItsBounds) {
 }
 
 TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
-    SliderBar& slider = Place([](Entity& root) -> auto& { return AddSlider(root, "Slider", {}, 448); });
+    SliderBar& slider = Place([](Entity & root) -> auto& { return AddSlider(root, "Slider", {}, 448); });
     const Widget& dot = *slider.entity().Find("Dot")->Get<Widget>();
     const UiRect& fill = UiRect::Of(*slider.entity().Find("FilledBar"));
     EXPECT_EQ(dot.pos().x, 200);
@@ -157,7 +157,7 @@ TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
 }
 
 TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
-    TabbedWidget& tabs = Place([](Entity& root) -> auto& {
+    TabbedWidget& tabs = Place([](Entity & root) -> auto& {
         TabbedWidget& built = AddTabs(root, "Tabs", Placement::Centered({300, 400}));
         for (const char* key : {"ON", "OFF", "BUTTON_OK"}) {
             AddPicture(AddTabPage(built, key), std::string(key) + " picture", Spot::Centre(), "star");

@@ -31,8 +31,12 @@ Vec2 CentreOf(const Component& element);
 Vec2 CentreOf(std::string_view visibleName);
 void Point(PointerPhase phase, Vec2 point);
 void Drag(Vec2 from, Vec2 by, float seconds = 0.1f);
-inline void Tap(Vec2 point) { Drag(point, Vec2(0), 0); }
-inline void Tap(std::string_view visibleName) { Tap(CentreOf(visibleName)); }
+inline void Tap(Vec2 point) {
+    Drag(point, Vec2(0), 0);
+}
+inline void Tap(std::string_view visibleName) {
+    Tap(CentreOf(visibleName));
+}
 void PressKey(Key key);
 
 /// `Near`, in the plane.

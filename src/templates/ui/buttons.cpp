@@ -83,7 +83,8 @@ Button& AddWideButton(Entity& parent, std::string name, Spot spot, float width, 
         AddPicture(root, "Face", Placement::Stretch(), "wide_button_flat", Palette::kPaperShade);
     }
     const Color ink = InkFor(emphasis);
-    Text& label = AddLabel(root, "Caption", Placement::Stretch(kWideIconRoom, 6, kWideIconRoom, 6), std::move(key), Lettering::kButton, ink);
+    Text& label = AddLabel(root, "Caption", Placement::Stretch(kWideIconRoom, 6, kWideIconRoom, 6), std::move(key),
+                           Lettering::kButton, ink);
     if (icon.empty()) {
         button.caption = &label;
     } else {

@@ -43,12 +43,8 @@ void BuildPointingTooltip(Entity& root, Vec2 tip) {
 
 void RegisterTooltipTemplates() {
     constexpr std::pair<const char*, Vec2> kVariants[] = {
-        {"UpwardsLeft", {kSideArrow, 0}},
-        {"UpwardsMiddle", Anchor::kBottom},
-        {"UpwardsRight", {1 - kSideArrow, 0}},
-        {"DownwardsLeft", {kSideArrow, 1}},
-        {"DownwardsMiddle", Anchor::kTop},
-        {"DownwardsRight", {1 - kSideArrow, 1}},
+        {"UpwardsLeft", {kSideArrow, 0}},   {"UpwardsMiddle", Anchor::kBottom}, {"UpwardsRight", {1 - kSideArrow, 0}},
+        {"DownwardsLeft", {kSideArrow, 1}}, {"DownwardsMiddle", Anchor::kTop},  {"DownwardsRight", {1 - kSideArrow, 1}},
     };
     Templates::Register("UI/GenericTooltip", BuildPlainTooltip);
     for (const auto& [variant, tip] : kVariants) {
