@@ -10,8 +10,8 @@
 #include "screens/earlier/pages/chapter_select_screen.h"
 #include "screens/earlier/pages/chapter_view.h"
 #include "screens/level_select/chapter_button.h"
-#include "screens/play_fixture.h"
 #include "session/game_session.h"
+#include "support/play_fixture.h"
 #include "ui/windows/desktop.h"
 
 namespace marivole {

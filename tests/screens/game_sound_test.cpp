@@ -4,8 +4,8 @@
 
 #include "host/audio/audio_source.h"
 #include "host/scene/scene.h"
-#include "screens/play_fixture.h"
 #include "session/game_events.h"
+#include "support/play_fixture.h"
 #include "support/sound.h"
 
 namespace marivole {

@@ -1,8 +1,8 @@
 #include "screens/hud/available_after_complete_level.h"
 #include "screens/hud/labels.h"
 #include "screens/hud/stars_indicator.h"
-#include "screens/play_fixture.h"
 #include "session/game_session.h"
+#include "support/play_fixture.h"
 
 namespace marivole {
 namespace {

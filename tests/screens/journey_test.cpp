@@ -2,9 +2,9 @@
 #include "host/canvas/canvas.h"
 #include "host/core/log.h"
 #include "levels/level_compiler.h"
-#include "screens/game_fixture.h"
 #include "session/game_session.h"
 #include "session/locale.h"
+#include "support/game_fixture.h"
 #include "support/temporary_folder.h"
 
 namespace marivole {

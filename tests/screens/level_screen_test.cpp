@@ -5,8 +5,8 @@
 #include "screens/level_select/chapter_view_final.h"
 #include "screens/level_select/level_select_screen_final.h"
 #include "screens/level_select/number_from_sprites.h"
-#include "screens/play_fixture.h"
 #include "session/game_session.h"
+#include "support/play_fixture.h"
 #include "ui/pools/object_pool.h"
 
 namespace marivole {

@@ -1,9 +1,9 @@
 #include "host/device/device.h"
 #include "host/scene/scene.h"
 #include "screens/menus/quotes_screen.h"
-#include "screens/play_fixture.h"
 #include "session/game_session.h"
 #include "session/locale.h"
+#include "support/play_fixture.h"
 #include "ui/windows/desktop.h"
 
 namespace marivole {

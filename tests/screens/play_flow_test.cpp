@@ -4,10 +4,10 @@
 #include "host/scene/scene.h"
 #include "scenery/landscape/landscape_composer.h"
 #include "screens/play/star_rating_display.h"
-#include "screens/play_fixture.h"
 #include "session/game_session.h"
 #include "session/locale.h"
 #include "story/overlays/table_mask.h"
+#include "support/play_fixture.h"
 
 namespace marivole {
 namespace {

@@ -1,9 +1,9 @@
 #include "host/files/preferences.h"
 #include "screens/play/solution_hint.h"
-#include "screens/play_fixture.h"
 #include "session/game_session.h"
 #include "session/locale.h"
 #include "support/host_test.h"
+#include "support/play_fixture.h"
 
 namespace marivole {
 namespace {

@@ -1,7 +1,7 @@
 #include "board/blocks/moving_platform.h"
 #include "host/files/preferences.h"
-#include "screens/play_fixture.h"
 #include "session/locale.h"
+#include "support/play_fixture.h"
 
 namespace marivole {
 namespace {

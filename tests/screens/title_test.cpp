@@ -3,10 +3,10 @@
 #include "host/device/device.h"
 #include "host/files/preferences.h"
 #include "host/scene/scene.h"
-#include "screens/play_fixture.h"
 #include "screens/title/main_menu_screen.h"
 #include "screens/title/outro_screen.h"
 #include "session/game_session.h"
+#include "support/play_fixture.h"
 #include "ui/effects/post_process_vanilla.h"
 #include "ui/windows/desktop.h"
 

@@ -2,10 +2,10 @@
 #include "host/core/strings.h"
 #include "host/graphics/renderer.h"
 #include "host/scene/scene.h"
-#include "screens/play_fixture.h"
 #include "session/game_events.h"
 #include "story/narration/text_bubble.h"
 #include "story/overlays/table_mask.h"
+#include "support/play_fixture.h"
 #include "ui/windows/desktop.h"
 
 namespace marivole {

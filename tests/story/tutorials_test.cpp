@@ -4,12 +4,12 @@
 #include "host/scene/scene.h"
 #include "host/scene/templates.h"
 #include "rules/ghosts_simulation.h"
-#include "screens/play_fixture.h"
 #include "story/overlays/tutorial_message.h"
 #include "story/overlays/ui_highlights.h"
 #include "story/overlays/ui_highlights2.h"
 #include "story/tutorials/show_ui_tutorial.h"
 #include "story/tutorials/tutorial_block.h"
+#include "support/play_fixture.h"
 #include "ui/controls/generic_tooltip.h"
 #include "ui/windows/desktop.h"
 

@@ -76,7 +76,7 @@ TEST_F(BoxesTest, NoticesRunTheirActionWhenDismissed) {
     RunSeconds(0.5f);
 
     FreemiumToPremiumRewardBox::Show([this] { answers += "reward"; });
-    RunSeconds(0.5f);
+    RunSeconds(1);  // it comes in through black
     Tap("ConfirmButton");
     EXPECT_EQ(answers, "chapter reward");
 }

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "screens/game_fixture.h"
 #include "screens/play/normal_play_screen.h"
+#include "support/game_fixture.h"
 
 namespace marivole {
 

@@ -1,4 +1,4 @@
-#include "screens/play_fixture.h"
+#include "support/play_fixture.h"
 
 #include "board/blocks/spawner.h"
 #include "host/scene/scene.h"

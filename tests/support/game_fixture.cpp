@@ -1,4 +1,4 @@
-#include "screens/game_fixture.h"
+#include "support/game_fixture.h"
 
 #include "host/canvas/canvas.h"
 #include "host/core/log.h"
