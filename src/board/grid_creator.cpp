@@ -20,13 +20,14 @@ std::vector<MaterialPtr> ChapterMaterials(const Entity& cellTemplate) {
     const auto* checker = cellTemplate.FindBelow<CheckeredMaterial>();
     if (!theme || !checker || checker->materials.size() < 2) return {};
 
-    std::vector<MaterialPtr> materials;
-    for (const Color tint : {theme->groundTint1, theme->groundTint2}) {
-        Material& copy = *materials.emplace_back(checker->materials[materials.size()]->Copy());
-        copy.name = fmt::format("CheckeredMaterial #{}", materials.size());
-        copy.setColor(tint);
-    }
-    return materials;
+    const auto tinted = [checker](size_t index, const char* name, Color tint) {
+        MaterialPtr copy = checker->materials[index]->Copy();
+        copy->name = name;
+        copy->setColor(tint);
+        return copy;
+    };
+    return {tinted(0, "CheckeredMaterial #1", theme->groundTint1),
+            tinted(1, "CheckeredMaterial #2", theme->groundTint2)};
 }
 
 }  // namespace

@@ -197,7 +197,8 @@ void Player::PlayWalk() {
     } else if (kind == Kind::Bot) {
         SetAnim(lastMove.y > 0 ? "walk up" : "walk down");
     } else {
-        SetAnim(addAnimDirStr(lastMove.y > 0 ? "12.walk up" : "13.walk down"));
+        SetAnim(lastMove.y > 0 ? (_isFacingLeft ? "12.walk up left" : "12.walk up right")
+                               : (_isFacingLeft ? "13.walk down left" : "13.walk down right"));
     }
 }
 

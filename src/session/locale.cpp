@@ -17,6 +17,7 @@ namespace marivole {
 namespace {
 
 constexpr const char* kFallbackLocale = "en_US";
+constexpr const char* kFallbackPath = "Texts/texts_en_US";
 
 std::string currentLocale;
 std::map<std::string, std::string, std::less<>> texts;
@@ -44,15 +45,23 @@ void ReadTexts(const std::string& file) {
     }
 }
 
-void ApplyColorTag(int number, const Color& color) {
+/// A colour tag of the text files, which the theme gives its colour.
+struct ColorTag {
+    const char* opening;
+    const char* closing;
+};
+
+constexpr ColorTag kColorTag1{"<color1>", "</color1>"};
+constexpr ColorTag kColorTag4{"<color4>", "</color4>"};
+constexpr ColorTag kColorTag5{"<color5>", "</color5>"};
+
+void ApplyColorTag(const ColorTag& tag, const Color& color) {
     const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.0f, 1.0f) * 255); };
     const std::string richTag =
         fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-    const std::string opening = fmt::format("<color{}>", number);
-    const std::string closing = fmt::format("</color{}>", number);
     for (auto& [key, text] : texts) {
-        if (text.find(opening) == std::string::npos) continue;
-        text = ReplaceAll(ReplaceAll(text, closing, "</color>"), opening, richTag);
+        if (text.find(tag.opening) == std::string::npos) continue;
+        text = ReplaceAll(ReplaceAll(text, tag.closing, "</color>"), tag.opening, richTag);
     }
 }
 
@@ -78,7 +87,7 @@ void Locale::LoadLocale(const std::string& locale) {
     auto file = ContentManager::LoadTextFile(PathOf(locale));
     if (!file) {
         Log::Info("Cannot load texts for locale {} from file {}", locale, PathOf(locale));
-        file = ContentManager::LoadTextFile(PathOf(kFallbackLocale));
+        file = ContentManager::LoadTextFile(kFallbackPath);
     }
     if (!file) return;
     ReadTexts(*file);
@@ -112,9 +121,9 @@ bool Locale::StringExists(std::string_view key) {
 void Locale::FixColors() {
     const auto colors = SessionScreen::Current().GetTextColors();
     if (!colors) return;
-    ApplyColorTag(1, colors->background);
-    ApplyColorTag(5, colors->specialColor5);
-    ApplyColorTag(4, colors->specialColor4);
+    ApplyColorTag(kColorTag1, colors->background);
+    ApplyColorTag(kColorTag5, colors->specialColor5);
+    ApplyColorTag(kColorTag4, colors->specialColor4);
 }
 
 }  // namespace marivole

@@ -132,7 +132,13 @@ TEST_F(CloudTest, EveryFailureEndsWithTheIndicatorHiddenAndAllProgressWhole) {
     LaunchSignedIn("tablet");
     Win(0, 0, 3);
     Settle();
-    for (const Request request : {Request::SignIn, Request::Open, Request::Read, Request::Commit}) {
+    const std::pair<Request, const char*> failures[] = {
+        {Request::SignIn, "[GPGManager] Failed to sign in with Google Play Games."},
+        {Request::Open, "[GPGManager] Failed to LOAD saved game data for READ. Reason: "},
+        {Request::Read, "[GPGManager] Failed to READ saved game data. Reason: "},
+        {Request::Commit, "[GPGManager] Failed to WRITE saved game data. Reason: "},
+    };
+    for (const auto& [request, line] : failures) {
         Launch("phone");
         Services::DesktopGames().failing = {request};
         PlatformManager::Instance->SignIn();
@@ -143,6 +149,7 @@ TEST_F(CloudTest, EveryFailureEndsWithTheIndicatorHiddenAndAllProgressWhole) {
         Settle();
         EXPECT_FALSE(screen->loading);
         EXPECT_TRUE(GameSession::IsChapterComplete(0));
+        EXPECT_TRUE(Logged(line));
         EXPECT_EQ(TakeErrors().empty(), request == Request::SignIn);
 
         LaunchSignedIn("tablet");

@@ -65,6 +65,7 @@ TEST_F(DeviceTest, TheComeBackNotificationIsScheduledInThePlayersLanguage) {
     Services::DesktopJava().RemoveClass(std::string(NotificationPluginAndroid::AndroidControllerClassName));
     GameSession::ScheduleComeBackNotification();
     EXPECT_FALSE(DesktopJavaBridge::ScheduledNotification("MVComeBack"));
+    EXPECT_TRUE(Logged("failed to initialize Java class com.velmorstudio.velmorlib.LocalNotificationController"));
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 

@@ -1,16 +1,37 @@
 #include "session/platform/device_feedback.h"
 
+#include <optional>
+
+#include "host/core/run_state.h"
 #include "host/services/services.h"
 
 namespace marivole {
 namespace {
 
-JavaValue Activity() {
-    return Services::Java().FindClass(JavaBridge::kPlayerClass).Field("currentActivity");
-}
+/// The player's activity and its vibrator, taken once, when the vibrator is first used.
+struct VibrationBridge {
+    JavaValue playerClass = Services::Java().FindClass(JavaBridge::kPlayerClass);
+    JavaValue currentActivity = playerClass.Field("currentActivity");
+    JavaValue vibrator = currentActivity.Call("getSystemService", {std::string("vibrator")});
+};
 
-JavaValue Vibrator() {
-    return Activity().Call("getSystemService", {std::string("vibrator")});
+/// The tick constant and the player's view, taken once, when the tick is first given.
+struct HapticFeedbackManager {
+    JavaValue clockTick = Services::Java().FindClass("android.view.HapticFeedbackConstants").Field("CLOCK_TICK");
+    JavaValue playerView =
+        Services::Java().FindClass(JavaBridge::kPlayerClass).Field("currentActivity").Field("playerView");
+};
+
+std::optional<VibrationBridge> vibration;
+std::optional<HapticFeedbackManager> mHapticFeedbackManager;
+const RunState::Resetter kReset([] {
+    vibration.reset();
+    mHapticFeedbackManager.reset();
+});
+
+const JavaValue& Vibrator() {
+    if (!vibration) vibration.emplace();
+    return vibration->vibrator;
 }
 
 }  // namespace
@@ -32,8 +53,9 @@ void NativeVibration::Cancel() {
 }
 
 bool HapticFeedback::Execute() {
-    const JavaValue tick = Services::Java().FindClass("android.view.HapticFeedbackConstants").Field("CLOCK_TICK");
-    return Activity().Field("playerView").Call("performHapticFeedback", {tick}).As<bool>();
+    if (!mHapticFeedbackManager) mHapticFeedbackManager.emplace();
+    return mHapticFeedbackManager->playerView.Call("performHapticFeedback", {mHapticFeedbackManager->clockTick})
+        .As<bool>();
 }
 
 }  // namespace marivole

@@ -23,13 +23,30 @@ std::chrono::seconds ProgressAsPlayedTime() {
     return std::chrono::hours(chapter) + std::chrono::minutes(level);
 }
 
+/// What is logged of one kind of request: on success, and before the reason of a failure.
+struct RequestLog {
+    const char* succeeded;
+    const char* failed;
+};
+
+constexpr RequestLog kOpenForRead{"[GPGManager] Succeeded to LOAD saved game data for READ.",
+                                  "[GPGManager] Failed to LOAD saved game data for READ. Reason: "};
+constexpr RequestLog kOpenForWrite{"[GPGManager] Succeeded to LOAD saved game data for WRITE.",
+                                   "[GPGManager] Failed to LOAD saved game data for WRITE. Reason: "};
+constexpr RequestLog kOpenForDelete{"[GPGManager] Succeeded to LOAD saved game data for DELETE.",
+                                    "[GPGManager] Failed to LOAD saved game data for DELETE. Reason: "};
+constexpr RequestLog kRead{"[GPGManager] Succeeded to READ saved game data.",
+                           "[GPGManager] Failed to READ saved game data. Reason: "};
+constexpr RequestLog kWrite{"[GPGManager] Succeeded to WRITE saved game data.",
+                            "[GPGManager] Failed to WRITE saved game data. Reason: "};
+
 /// Logs how a request went. A failure ends whatever the player was waiting for.
-bool Succeeded(RequestStatus status, std::string_view request) {
+bool Succeeded(RequestStatus status, const RequestLog& log) {
     if (status == RequestStatus::Success) {
-        Log::Info("[GPGManager] Succeeded to {}.", request);
+        Log::Info("{}", log.succeeded);
         return true;
     }
-    Log::Error("[GPGManager] Failed to {}. Reason: {}", request, NameOf(status));
+    Log::Error("{}{}", log.failed, NameOf(status));
     SessionScreen::Current().HideLoadingIndicator();
     return false;
 }
@@ -106,12 +123,12 @@ void GPGManager::SavedGameDeleteKey(std::string_view key) {
 }
 
 void GPGManager::OnOpenedForRead(RequestStatus status, const SavedGame& game) {
-    if (!Succeeded(status, "LOAD saved game data for READ")) return;
+    if (!Succeeded(status, kOpenForRead)) return;
     Services::Games().ReadSavedGame(game, WhileAlive(&GPGManager::OnDataRead));
 }
 
 void GPGManager::OnOpenedForWrite(RequestStatus status, const SavedGame& game) {
-    if (!Succeeded(status, "LOAD saved game data for WRITE") || _reading) return;
+    if (!Succeeded(status, kOpenForWrite) || _reading) return;
     const std::chrono::seconds playedTime = ProgressAsPlayedTime();
     // What has not been read, or has got further on another device, is merged rather than overwritten.
     if (!savedDataDictionary || playedTime < game.playedTime) {
@@ -126,14 +143,14 @@ void GPGManager::OnOpenedForWrite(RequestStatus status, const SavedGame& game) {
 }
 
 void GPGManager::OnOpenedForDelete(RequestStatus status, const SavedGame& game) {
-    if (!Succeeded(status, "LOAD saved game data for DELETE")) return;
+    if (!Succeeded(status, kOpenForDelete)) return;
     StopTransfer();
     Services::Games().DeleteSavedGame(game);
     savedDataDictionary.emplace();
 }
 
 void GPGManager::OnDataRead(RequestStatus status, const Bytes& data) {
-    if (!Succeeded(status, "READ saved game data")) return;
+    if (!Succeeded(status, kRead)) return;
     Stop(_transfer);
     if (data.empty()) {
         FinishReading({});
@@ -144,7 +161,7 @@ void GPGManager::OnDataRead(RequestStatus status, const Bytes& data) {
 }
 
 void GPGManager::OnCommitted(RequestStatus status, const SavedGame& /*game*/) {
-    if (Succeeded(status, "WRITE saved game data")) SessionScreen::Current().HideLoadingIndicator();
+    if (Succeeded(status, kWrite)) SessionScreen::Current().HideLoadingIndicator();
 }
 
 Routine GPGManager::_ReadPairs(Bytes data) {

@@ -9,16 +9,16 @@
 namespace marivole {
 namespace {
 
-/// Made on first use.
-std::unique_ptr<NotificationPluginInterface> backEnd;
-const RunState::Resetter kReset([] { backEnd.reset(); });
+/// The back end, made on first use.
+std::unique_ptr<NotificationPluginInterface> _interface;
+const RunState::Resetter kReset([] { _interface.reset(); });
 
 NotificationPluginInterface& BackEnd() {
-    if (!backEnd) {
-        backEnd = std::make_unique<NotificationPluginAndroid>();
+    if (!_interface) {
+        _interface = std::make_unique<NotificationPluginAndroid>();
         Log::Info("[NotificationManager] init plugin interface: NotificationPluginAndroid");
     }
-    return *backEnd;
+    return *_interface;
 }
 
 }  // namespace
@@ -35,7 +35,9 @@ void NotificationManager::CancelLocalNotification(const std::string& key) {
 NotificationPluginAndroid::NotificationPluginAndroid()
     : _notificationControllerClass(Services::Java().FindClass(AndroidControllerClassName)) {
     if (_notificationControllerClass.empty()) {
-        Log::Error("NotificationPluginAndroid: failed to initialize Java class {}", AndroidControllerClassName);
+        // clang-format off
+        Log::Error("NotificationPluginAndroid: failed to initialize Java class com.velmorstudio.velmorlib.LocalNotificationController");
+        // clang-format on
     }
 }
 
