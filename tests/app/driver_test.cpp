@@ -9,6 +9,7 @@
 #include "host/canvas/image.h"
 #include "host/canvas/pointer.h"
 #include "host/core/time.h"
+#include "host/scene/entity.h"
 #include "host/files/bytes.h"
 #include "host/scene/scene.h"
 #include "support/temporary_folder.h"
@@ -73,6 +74,34 @@ TEST(Driver, SavesTheScreenTheRightWayUp) {
     EXPECT_EQ(shot.ColorAt(10, 10), kWhite);
     EXPECT_EQ(shot.ColorAt(10, 310), kBlack);
     EXPECT_THROW(driver.SaveShot(folder.path() / "missing" / "shot.png"), DriveError);
+}
+
+/// Where everything in the scene stands, one line an object.
+std::string Placements() {
+    std::string lines;
+    const auto add = [&lines](const auto& self, const Entity& entity) -> void {
+        const Vec3 at = entity.position();
+        lines += fmt::format("{} {} {} {} {}\n", entity.name, entity.active(), at.x, at.y, at.z);
+        for (const Entity* child : entity.children()) self(self, *child);
+    };
+    for (const Entity* root : Scene::roots()) add(add, *root);
+    return lines;
+}
+
+TEST(Driver, ARunWithTheSameSeedAndInputRepeatsExactly) {
+    const auto run = [] {
+        LaunchOptions options;
+        options.seed = 11;
+        Driver driver(options);
+        std::istringstream script("until MainMenuScreen\nwait 2\n");
+        driver.ObeyAll(script);
+        std::string placements = Placements();
+        script = std::istringstream("level 1 3\nmoves RRUL\nswipe down\nwait 3.5\nlevel 3 2\nmoves LURD\n");
+        driver.ObeyAll(script);
+        return placements + Placements();
+    };
+    const std::string first = run();
+    EXPECT_TRUE(run() == first) << "the placements differ";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/core/random.h"
 #include "host/core/time.h"
 #include "host/engine.h"
+#include "host/graphics/renderer.h"
 #include "host/physics/collider.h"
 #include "host/scene/templates.h"
 #include "support/host_test.h"
@@ -236,6 +237,28 @@ TEST_F(SceneTest, TheLaterTweenOfAPropertyWinsAndCancellingMayComplete) {
     doomed.Destroy();
     EXPECT_THAT(NotesOfFrames(90), IsEmpty());
     EXPECT_EQ(entity.position().x, 1);
+}
+
+TEST_F(SceneTest, ColourAndAlphaTweensReachEveryRendererBelowTheirObjectAndNoOther) {
+    Entity& parent = Entity::Create("parent");
+    MeshRenderer& child = parent.AddChild("child").Add<MeshRenderer>();
+    Entity& hidden = parent.AddChild("hidden");
+    MeshRenderer& grandchild = hidden.AddChild("grandchild").Add<MeshRenderer>();
+    hidden.setActive(false);
+    MeshRenderer& outsider = Entity::Create("outsider").Add<MeshRenderer>();
+    const Color red = Color::Hex(0xFF0000);
+
+    Tween::Alpha(parent, 0, 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(child.tint().a, 0.5f, 0.02f);
+    EXPECT_EQ(child.tint().WithAlpha(1), kWhite);
+    RunSeconds(0.5f);
+    for (const MeshRenderer* renderer : {&child, &grandchild}) EXPECT_EQ(renderer->tint(), kWhite.WithAlpha(0));
+
+    Tween::Tint(parent, red, 0.5f);
+    RunSeconds(0.5f);
+    for (const MeshRenderer* renderer : {&child, &grandchild}) EXPECT_EQ(renderer->tint(), red);
+    EXPECT_EQ(outsider.tint(), kWhite);
 }
 
 TEST(Ease, CurvesMatchWorkedValues) {
