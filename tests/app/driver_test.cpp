@@ -9,8 +9,8 @@
 #include "host/canvas/image.h"
 #include "host/canvas/pointer.h"
 #include "host/core/time.h"
-#include "host/scene/entity.h"
 #include "host/files/bytes.h"
+#include "host/scene/entity.h"
 #include "host/scene/scene.h"
 #include "support/temporary_folder.h"
 

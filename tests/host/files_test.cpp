@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <optional>
+
 #include "host/engine.h"
 #include "host/files/data_folder.h"
 #include "host/files/preferences.h"
@@ -135,6 +138,38 @@ TEST_F(FilesTest, AResourceNameCannotLeaveTheResourceFolder) {
         EXPECT_FALSE(Resources::LoadText(name)) << name;
     }
     Resources::SetRoot(realRoot);
+}
+
+/// Sets an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST_F(FilesTest, TheContentLiesBesideTheProgramAndTheDataUnderTheDataHome) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_TRUE(std::filesystem::equivalent(Resources::Root(), program.parent_path() / ".." / "share" / "marivole"));
+
+    const ScopedVariable home("HOME", "/home/player");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/data/home", "/data/home/marivole"},
+        {"", "/home/player/.local/share/marivole"},
+        {"relative/home", "/home/player/.local/share/marivole"},
+    };
+    for (const auto& [dataHome, expected] : cases) {
+        const ScopedVariable variable("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(DataFolder::Default(), expected) << dataHome;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/core/random.h"
 #include "host/core/time.h"
 #include "host/engine.h"
+#include "host/graphics/camera.h"
 #include "host/graphics/renderer.h"
 #include "host/physics/collider.h"
 #include "host/scene/templates.h"
@@ -92,6 +93,47 @@ TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
     EXPECT_THAT(NotesOfFrames(),
                 ElementsAre("last start", "a start", "y+x", "x+y", "a update", "last update", "delayed", "tween",
                             "last animate", "a animate", "last late", "a late", "end of frame", "doomed destroy"));
+}
+
+/// A camera that notes when it is about to draw.
+class CameraWitness : public Witness, public CameraListener {
+public:
+    void OnBeforeRender(Camera& /*camera*/) override { Note("render"); }
+};
+
+/// Adds a camera with a witness from inside one of its hooks.
+class Spawner : public Component {
+public:
+    std::string during;
+
+    void OnUpdate() override { SpawnDuring("update"); }
+    void OnLateUpdate() override { SpawnDuring("late"); }
+
+private:
+    void SpawnDuring(std::string_view hook) {
+        if (hook != during) return;
+        during.clear();
+        Entity& spawned = Entity::Create(fmt::format("from {}", hook));
+        spawned.Add<Camera>();
+        spawned.Add<CameraWitness>();
+    }
+};
+
+TEST_F(SceneTest, AnObjectAddedDuringAPhaseStartsBeforeTheNextOne) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"update", {"from update create", "from update start", "from update late", "from update render"}},
+        {"late", {"from late create", "from late start", "from late render"}},
+    };
+    Spawner& spawner = Entity::Create("spawner").Add<Spawner>();
+    RunFrames();
+    for (const auto& [during, expected] : cases) {
+        spawner.during = during;
+        std::vector<std::string> spawned;
+        for (std::string& note : NotesOfFrames()) {
+            if (note.starts_with(fmt::format("from {} ", during))) spawned.push_back(std::move(note));
+        }
+        EXPECT_THAT(spawned, testing::ElementsAreArray(expected)) << during;
+    }
 }
 
 TEST_F(SceneTest, TheStartHookWaitsForActivationAndRunsOnce) {
