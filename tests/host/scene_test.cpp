@@ -59,6 +59,12 @@ Routine NoteAfter(Wait wait, std::string note) {
     notes.push_back(note);
 }
 
+Routine NoteBeforeAndAfter(std::string note) {
+    notes.push_back(note + " before");
+    co_await NextFrame();
+    notes.push_back(note + " after");
+}
+
 class SceneTest : public HostTest {
 protected:
     SceneTest() { notes.clear(); }
@@ -166,7 +172,9 @@ TEST_F(SceneTest, WhatIsDestroyedIsNotFoundAndItsHandlesNeverComeBack) {
 
 TEST_F(SceneTest, ACopyIsRewiredToItselfAndATemplateStaysInert) {
     Entity& outside = Entity::Create("outside");
-    Templates::Register("Things/Pair", [&outside](Entity& root) {
+    int builds = 0;
+    Templates::Register("Things/Pair", [&outside, &builds](Entity& root) {
+        ++builds;
         auto& first = root.Add<Witness>();
         auto& second = root.AddChild("child").Add<Witness>();
         first.friends = {&second, &first};
@@ -189,6 +197,8 @@ TEST_F(SceneTest, ACopyIsRewiredToItselfAndATemplateStaysInert) {
         EXPECT_FALSE(first->OnSomething.hasListeners());
         original = &copy;
     }
+    EXPECT_EQ(Templates::Find("Things/Pair"), Templates::Find("Things/Pair"));
+    EXPECT_EQ(builds, 1);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldOrTheLocalPlacement) {
@@ -240,8 +250,10 @@ TEST_F(SceneTest, DelayedActionsWaitTheirTimeAndEndWithTheirOwner) {
     blinking.setActive(false);
     blinking.setActive(true);
     Component::Stop(start(0.5f, "second half").Run(NoteAfter(Seconds(0.1f), "stopped")));
+    Entity::Create("owner").Add<Idler>().Run(NoteBeforeAndAfter("first step"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("first step before"));
 
-    EXPECT_THAT(NotesOfFrames(), ElementsAre("zero"));
+    EXPECT_THAT(NotesOfFrames(), ElementsAre("zero", "first step after"));
     EXPECT_THAT(NotesOfFrames(28), IsEmpty());
     EXPECT_THAT(NotesOfFrames(), ElementsAre("half", "second half"));
 }
