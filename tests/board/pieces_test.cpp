@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +42,7 @@ CellAt ExactCellOf(const Component& piece) {
 }
 
 void ExpectAtAnyPace(const Outcome& expected) {
+    std::optional<int> counted;
     for (const float pause : {0.0f, 1.0f}) {
         SCOPED_TRACE(fmt::format("{}, {} s apart", expected.name, pause));
         const PlayedLevel level(Source(expected.board));
@@ -54,6 +56,8 @@ void ExpectAtAnyPace(const Outcome& expected) {
         EXPECT_EQ(players, expected.players);
         EXPECT_THAT(boxes, UnorderedElementsAreArray(expected.boxes));
         EXPECT_FALSE(level.game().ended());
+        EXPECT_EQ(level.game().moves, counted.value_or(level.game().moves));
+        counted = level.game().moves;
     }
 }
 
