@@ -157,6 +157,35 @@ TEST_F(CloudTest, EveryFailureEndsWithTheIndicatorHiddenAndAllProgressWhole) {
     }
 }
 
+TEST_F(CloudTest, AFailedDeleteIsLoggedAndLeavesTheSavedGame) {
+    LaunchSignedIn("tablet");
+    Win(0, 0, 3);
+    Settle();
+    const std::pair<Request, const char*> failures[] = {
+        {Request::Open, "[GPGManager] Failed to LOAD saved game data for DELETE. Reason: "},
+        {Request::Delete, "was not deleted"},
+    };
+    for (const auto& [request, line] : failures) {
+        LaunchSignedIn("phone");
+        Services::DesktopGames().failing = {request};
+        PlayerPrefsCloud::DeleteSave();
+        Settle();
+        EXPECT_TRUE(Logged(line));
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_FALSE(screen->loading);
+        EXPECT_EQ(Progress(), "300 - -");
+        LaunchSignedIn("tablet");
+        EXPECT_EQ(Progress(), "300 - -");
+    }
+
+    Services::DesktopGames().failing = {};
+    PlayerPrefsCloud::DeleteSave();
+    Settle();
+    EXPECT_TRUE(Logged("[GPGManager] Succeeded to LOAD saved game data for DELETE."));
+    LaunchSignedIn("new");
+    EXPECT_EQ(Progress(), "000 - -");
+}
+
 TEST_F(CloudTest, SilentSignInIsRememberedUntilOneFails) {
     LaunchSignedIn();
     Launch();
