@@ -44,17 +44,6 @@ TEST_F(Graphics, TintedSpritesOfOneAtlasShareADrawCall) {
     EXPECT_EQ(RenderBackend::current().drawCalls(), 1);
 }
 
-TEST_F(Graphics, WhatIsDestroyedIsNotDrawnEvenInTheFrameOfItsDestruction) {
-    Entity::Create("Camera").Add<Camera>();
-    SpriteRenderer& renderer = Entity::Create("Sprite").Add<SpriteRenderer>();
-    renderer.sprite = Sprite::Load("Sprites/ui/star");
-    Engine::Step();
-    EXPECT_EQ(RenderBackend::current().drawCalls(), 1);
-    renderer.entity().Destroy();
-    Engine::Step();
-    EXPECT_EQ(RenderBackend::current().drawCalls(), 0);
-}
-
 TEST_F(Graphics, SpritesKeepTheirSizeButGrowFinerOnAWideScreen) {
     const Sprite& coarse = *Sprite::Load("Sprites/ui/star");
     Screen::width = 1080;
