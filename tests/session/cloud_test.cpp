@@ -96,6 +96,21 @@ TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {
     }
 }
 
+TEST_F(CloudTest, ASaveWritesTheValuesOfTheMomentItStarted) {
+    LaunchSignedIn("phone");
+    WinChapter(0, 3);
+    Settle();
+    for (int frames = 0; frames < 8; ++frames) {
+        LaunchSignedIn("phone");
+        PlayerPrefsCloud::Save();
+        RunFrames(frames);
+        GameSession::ResetProgress();
+        Settle();
+        LaunchSignedIn("tablet");
+        EXPECT_EQ(Progress(), "333 000 -") << frames;
+    }
+}
+
 TEST_F(CloudTest, AResetIsNotUndoneByATransferUnderWay) {
     for (int frames = 0; frames < 8; ++frames) {
         LaunchSignedIn();
