@@ -9,6 +9,7 @@
 #include "board/blocks/plain_blocks.h"
 #include "board/blocks/portal.h"
 #include "board/blocks/trigger_block.h"
+#include "host/animation/ease.h"
 #include "scenery/faders/shader_faders.h"
 #include "session/game_events.h"
 #include "support/host_test.h"
@@ -109,8 +110,27 @@ TEST_F(PiecesTest, Portals) {
         {"on through a second pair", "B X @1 # @1 @2 # @2 .", "R", {{1, 0}}, {{8, 0}}},
         {"a box comes back and shoves its pusher", "B X @ . @ #", "R", {{0, 0}}, {{1, 0}}},
         {"or stays when he cannot give way", "B ! X @ . @ #", "RR", {{2, 0}}, {{3, 0}}},
+        {"the next move waits for a box to glide out", "B X @ # @ . G #", "RL", {{0, 0}, {5, 0}}, {{1, 0}}},
     };
     std::ranges::for_each(cases, ExpectAtAnyPace);
+}
+
+TEST_F(PiecesTest, ABoxOffTheEdgeStartsItsFallOnceAndIsGoneSixTenthsOfASecondLater) {
+    const PlayedLevel level(Source("B X"));
+    const MovableBox& box = level.first<MovableBox>();
+    level.Queue("R");
+    ASSERT_TRUE(RunUntil([&box] { return box.position().x > 20; }, 1)) << "the box leaves the ground";
+    const auto scaleAfter = [&box](int frames) {
+        RunFrames(frames);
+        return box.entity().localScale().x;
+    };
+    EXPECT_EQ(scaleAfter(11), 1);
+    // A quarter of the way through its shrinking, as when it started once and no fall began again since.
+    EXPECT_NEAR(scaleAfter(6), 1 - 0.999f * Evaluate(Ease::OutBack, 0.25f), 0.01f);
+    scaleAfter(17);
+    EXPECT_TRUE(box.entity().active());
+    RunFrames(2);
+    EXPECT_FALSE(box.entity().active());
 }
 
 TEST_F(PiecesTest, UndoPutsABoxBackOnAPortalWithoutSendingItThrough) {

@@ -79,6 +79,17 @@ TEST_F(TurnsTest, AFallLosesAndARetryForgetsItsPendingNotice) {
     EXPECT_EQ(CellOf(level.player(1)), CellAt(0, 0));
     EXPECT_EQ(level.game().moves, 0);
     EXPECT_EQ(level.history().Count(), 1);
+
+    // A move taken in the very frame of a retry is not made in the new try.
+    level.Queue("R");
+    RunFrames();
+    ASSERT_EQ(level.game().moves, 1);
+    level.Retry();
+    RunSeconds(1);
+    EXPECT_EQ(CellOf(level.player(0)), CellAt(0, 1));
+    EXPECT_EQ(level.history().Count(), 1);
+    level.Play("R");
+    EXPECT_EQ(CellOf(level.player(0)), CellAt(1, 1));
 }
 
 TEST_F(TurnsTest, HintModeAndTheListedMovesDropInputs) {
