@@ -111,6 +111,20 @@ TEST_F(CloudTest, ASaveWritesTheValuesOfTheMomentItStarted) {
     }
 }
 
+TEST_F(CloudTest, ASaveDuringALaterReadWaitsForItAndOverwritesNothing) {
+    for (int frames = 0; frames < 8; ++frames) {
+        LaunchSignedIn("phone");
+        PutInCloud(Blob(2, {"chapter0_stars", "3,3,3,", "chapter0_maxUnlockedLevel", "2"}));
+        PlatformManager::Instance->ProcessSignIn(true);
+        RunFrames(frames);
+        PlayerPrefsCloud::Save();
+        Settle();
+        LaunchSignedIn("tablet");
+        EXPECT_EQ(Progress(), "333 - -") << frames;
+        PutInCloud({});
+    }
+}
+
 TEST_F(CloudTest, AResetIsNotUndoneByATransferUnderWay) {
     for (int frames = 0; frames < 8; ++frames) {
         LaunchSignedIn();

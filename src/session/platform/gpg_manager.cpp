@@ -82,7 +82,7 @@ void GPGManager::ProcessSignIn(bool success) {
     SetSilentLogin(success);
     if (success) {
         SessionScreen::Current().ShowLoadingIndicator();
-        Services::Games().OpenSavedGame(savedGameFilename, WhileAlive(&GPGManager::OnOpenedForRead));
+        OpenForRead();
     } else {
         SessionScreen::Current().ShowLocalizedMessageBox("GS_CANNOT_CONNECT");
         Log::Warning("[GPGManager] Failed to sign in with Google Play Games.");
@@ -122,16 +122,29 @@ void GPGManager::SavedGameDeleteKey(std::string_view key) {
     if (ready()) savedDataDictionary->erase(std::string(key));
 }
 
+void GPGManager::OpenForRead() {
+    _reading = true;
+    Services::Games().OpenSavedGame(savedGameFilename, WhileAlive(&GPGManager::OnOpenedForRead));
+}
+
 void GPGManager::OnOpenedForRead(RequestStatus status, const SavedGame& game) {
-    if (!Succeeded(status, kOpenForRead)) return;
+    // A delete has called the read off.
+    if (!_reading) return;
+    if (!Succeeded(status, kOpenForRead)) {
+        _reading = false;
+        return;
+    }
     Services::Games().ReadSavedGame(game, WhileAlive(&GPGManager::OnDataRead));
 }
 
 void GPGManager::OnOpenedForWrite(RequestStatus status, const SavedGame& game) {
-    if (!Succeeded(status, kOpenForWrite) || _reading) return;
+    if (!Succeeded(status, kOpenForWrite)) return;
+    // Written now, the saved game would lose what the read is about to bring.
+    if (_reading) return;
     const std::chrono::seconds playedTime = ProgressAsPlayedTime();
     // What has not been read, or has got further on another device, is merged rather than overwritten.
     if (!savedDataDictionary || playedTime < game.playedTime) {
+        _reading = true;
         OnOpenedForRead(status, game);
         return;
     }
@@ -150,12 +163,15 @@ void GPGManager::OnOpenedForDelete(RequestStatus status, const SavedGame& game) 
 }
 
 void GPGManager::OnDataRead(RequestStatus status, const Bytes& data) {
-    if (!Succeeded(status, kRead)) return;
+    if (!_reading) return;
+    if (!Succeeded(status, kRead)) {
+        _reading = false;
+        return;
+    }
     Stop(_transfer);
     if (data.empty()) {
         FinishReading({});
     } else {
-        _reading = true;
         _transfer = Run(_ReadPairs(data));
     }
 }

@@ -31,6 +31,7 @@ private:
 
     bool ready() const { return savedDataDictionary && LoggedIn(); }
 
+    void OpenForRead();
     void OnOpenedForRead(RequestStatus status, const SavedGame& game);
     void OnOpenedForWrite(RequestStatus status, const SavedGame& game);
     void OnOpenedForDelete(RequestStatus status, const SavedGame& game);
@@ -47,6 +48,7 @@ private:
     std::optional<Dictionary> savedDataDictionary;
     /// The one read or write under way.
     RoutineId _transfer{};
+    /// From the request to open the saved game for a read until the read is merged.
     bool _reading = false;
 };
 
