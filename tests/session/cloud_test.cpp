@@ -104,6 +104,7 @@ TEST_F(CloudTest, ASaveWritesTheValuesOfTheMomentItStarted) {
         LaunchSignedIn("phone");
         PlayerPrefsCloud::Save();
         RunFrames(frames);
+        // Too late for the save under way, which is made of the values it started with.
         GameSession::ResetProgress();
         Settle();
         LaunchSignedIn("tablet");
@@ -114,6 +115,7 @@ TEST_F(CloudTest, ASaveWritesTheValuesOfTheMomentItStarted) {
 TEST_F(CloudTest, ASaveDuringALaterReadWaitsForItAndOverwritesNothing) {
     for (int frames = 0; frames < 8; ++frames) {
         LaunchSignedIn("phone");
+        // Another device gets further, and this one signs in again.
         PutInCloud(Blob(2, {"chapter0_stars", "3,3,3,", "chapter0_maxUnlockedLevel", "2"}));
         PlatformManager::Instance->ProcessSignIn(true);
         RunFrames(frames);
