@@ -80,6 +80,7 @@ void GPGManager::SignIn() {
 void GPGManager::ProcessSignIn(bool success) {
     Log::Info("[GPGManager] ProcessSignIn {}", ToText(success));
     SetSilentLogin(success);
+    _loggedIn = success;
     if (success) {
         SessionScreen::Current().ShowLoadingIndicator();
         OpenForRead();
@@ -93,6 +94,7 @@ void GPGManager::ProcessSignIn(bool success) {
 void GPGManager::SignOut() {
     Services::Games().SignOut();
     SetSilentLogin(false);
+    _loggedIn = false;
 }
 
 bool GPGManager::SaveGameToCloud() {

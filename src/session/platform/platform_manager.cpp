@@ -8,7 +8,8 @@
 namespace marivole {
 
 bool PlatformManager::LoggedIn() const {
-    return Services::Social().IsAuthenticated();
+    _loggedIn = Services::Social().IsAuthenticated();
+    return _loggedIn;
 }
 
 void PlatformManager::SetSilentLogin(bool silent) {

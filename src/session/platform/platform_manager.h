@@ -56,6 +56,8 @@ protected:
 
     bool _silentLogin = false;
     bool _loggingIn = false;
+    /// The answer of the social platform when it was last asked.
+    mutable bool _loggedIn = false;
 };
 
 /// The manager for a store that offers nothing beyond the social platform.
