@@ -12,6 +12,7 @@ public:
     DesktopDevice(const DesktopDevice&) = delete;
     DesktopDevice& operator=(const DesktopDevice&) = delete;
 
+    /// LC_ALL, LC_MESSAGES or LANG, as a POSIX program reads them; without them, the system's first language.
     std::string PreferredLocale() override;
     bool OpenLink(const std::string& link) override;
 };

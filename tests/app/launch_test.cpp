@@ -1,8 +1,13 @@
 #include "app/launch.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "app/frame_clock.h"
+#include "host/device/device.h"
+#include "platform/desktop_device.h"
 #include "platform/letterbox.h"
 
 namespace marivole {
@@ -30,6 +35,42 @@ TEST(Letterbox, MapsTheWindowOntoTheScreenBetweenItsBars) {
     EXPECT_EQ(wide.area(), (PixelRect{365, 0, 270, 480}));
     EXPECT_EQ(wide.ToScreen({0.5f, 0.25f}), Vec2(270, 720));
     EXPECT_LT(wide.ToScreen({0.25f, 0.5f}).x, 0);
+}
+
+/// Sets or clears a variable of the environment, and puts back what it held.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(DesktopDevice, SpeaksTheLanguageThatTheEnvironmentSetsForMessages) {
+    const struct {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        const char* language;
+        const char* country;
+    } cases[] = {
+        {nullptr, nullptr, "ja_JP.UTF-8", "ja", "JP"},       {nullptr, "", "ko_KR.UTF-8", "ko", "KR"},
+        {nullptr, "zh_TW.UTF-8", "en_US.UTF-8", "zh", "TW"}, {"zh_CN.UTF-8", "de_DE", "fr_FR", "zh", "CN"},
+        {"C.UTF-8", nullptr, "ja_JP.UTF-8", "en", "US"},     {nullptr, "POSIX", "ko_KR.UTF-8", "en", "US"},
+    };
+    const DesktopDevice device;
+    for (const auto& c : cases) {
+        const ScopedVariable all("LC_ALL", c.all), messages("LC_MESSAGES", c.messages), lang("LANG", c.lang);
+        EXPECT_EQ(Device::LanguageCode(), c.language) << c.lang;
+        EXPECT_EQ(Device::CountryCode(), c.country) << c.lang;
+    }
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(TextLayoutTest, LinesEndWhereTheScriptAllows) {
         {"one two one", "one two", {6, 3}},        {"one\ntwo", "one two", {3, 3}},
         {"one two\u00A0one", "one two o", {3, 7}}, {"あいう。えお", "あいう", {2, 3, 1}},
         {"가나 다라마", "가나 다라", {2, 3}},      {"mmmmm", "mmm", {3, 2}, true},
+        {"あいちゃん", "あいち", {2, 3}},          {"コーヒー", "コーヒ", {2, 2}},
     };
     for (const auto& c : cases) {
         const TextLayout layout = LayOutText(c.text, {}, {MeasureText(c.widest, {}).x, kRoomy.y});

@@ -1,5 +1,7 @@
 #include "host/text/shaped_text.h"
 
+#include <string_view>
+
 #include <linebreak.h>
 
 #include "host/text/fonts.h"
@@ -21,6 +23,14 @@ bool IsInsideKoreanWord(char32_t before, char32_t after) {
     return IsHangul(after) && !IsSpace(before);
 }
 
+/// Small kana and the long vowel mark lean on the sound before them. Unicode lets a line begin with them, but
+/// Japanese setters keep them at the end of the line before.
+bool LeansOnTheSoundBefore(char32_t character) {
+    constexpr std::u32string_view kLeaning =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿー";
+    return kLeaning.find(character) != std::u32string_view::npos;
+}
+
 /// What may follow each character.
 std::vector<LineBreak> FindBreaks(const std::u32string& text) {
     [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
@@ -32,7 +42,8 @@ std::vector<LineBreak> FindBreaks(const std::u32string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n') {
             breaks[i] = LineBreak::Forced;
-        } else if (verdicts[i] == LINEBREAK_ALLOWBREAK && !IsInsideKoreanWord(text[i], text[i + 1])) {
+        } else if (verdicts[i] == LINEBREAK_ALLOWBREAK && !IsInsideKoreanWord(text[i], text[i + 1]) &&
+                   !LeansOnTheSoundBefore(text[i + 1])) {
             breaks[i] = LineBreak::Allowed;
         }
     }

@@ -38,7 +38,8 @@ float BubbleWidthFor(const Text& words) {
     constexpr float kWidestInWordyLocales = 320;
     constexpr float kPadding = 12;
     const std::string& locale = Locale::GetCurrentLocale();
-    const bool isWordy = locale == "ru_RU" || locale == "es_ES" || locale == "pt_BR";
+    // Japanese spells much of a sentence in kana, each as wide as a Chinese character.
+    const bool isWordy = locale == "ru_RU" || locale == "es_ES" || locale == "pt_BR" || locale == "ja_JP";
     return std::clamp(words.preferredWidth(), kNarrowest, isWordy ? kWidestInWordyLocales : kWidest) + kPadding;
 }
 
