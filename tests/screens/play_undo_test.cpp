@@ -111,5 +111,17 @@ TEST_F(PlayUndo, TheKnobOfTheTutorialScrubsThroughTheMoves) {
     EXPECT_FALSE(IsVisible("KnobControl"));
 }
 
+TEST_F(PlayUndo, WinningALevelThatCarriesATutorialWordMarksThatTutorialDone) {
+    const std::pair<std::string_view, std::string_view> words[] = {{"tutorial_undo", "UndoTutorialCompleted"},
+                                                                   {"tutorial_moves", "MovesTutorialCompleted"}};
+    for (const auto& [word, flag] : words) {
+        SetLevel(1, 6, fmt::format("{}tutorial: at=B text=\"cmd:{}\"\n", kStroll, word));
+        Do("level 1 6; moves L; wait 3");
+        EXPECT_EQ(Preferences::GetInt(flag), 0) << word << " after a fall";
+        Win();
+        EXPECT_EQ(Preferences::GetInt(flag), 1) << word;
+    }
+}
+
 }  // namespace
 }  // namespace marivole
