@@ -133,8 +133,11 @@ TEST_F(WindowsTest, GoingBackRecreatesThePreviousScreenAndSlidesTheOtherWay) {
     for (const char* expected : {"Second", "First", "First"}) {
         RunSeconds(0.6f);
         EXPECT_EQ(WindowNames(), expected);
+        EXPECT_EQ(desktop.windowsFlow.GetTopWindowName(), expected);
         PressKey(Key::Escape);
     }
+    desktop.windowsFlow.GetTopWindow()->entity().name += "(Clone)";
+    EXPECT_EQ(desktop.windowsFlow.GetTopWindowName(), "First") << "a copy is named after its template";
 }
 
 TEST_F(WindowsTest, OneDimmerServesAllBoxesAndATapOnItClosesTheTopOne) {
