@@ -55,7 +55,7 @@ TEST_F(NarrationTest, ATapHurriesTheLinesAndAPauseHoldsThem) {
 }
 
 TEST_F(NarrationTest, SwipeLinesPlayOneAMoveAndEndWithTheLevel) {
-    Enter("@swipe,-1\nraw:One\ngirl: [override] raw:Two\n[]\nraw:Never");
+    Enter("@swipe,-1\nraw:One\n+swipe,-1\ngirl: [override] raw:Two\n[]\nraw:Never");
     Do("wait 2; moves U; wait 1");
     EXPECT_TRUE(Shows("One") && !Shows("Two"));
     Do("moves U; wait 1");
