@@ -95,7 +95,7 @@ TEST_F(PlayUndo, AHardPressStandsInForTheButtonWhereTheScreenFeelsPressure) {
 }
 
 TEST_F(PlayUndo, TheKnobOfTheTutorialScrubsThroughTheMoves) {
-    SetLevel(1, 6, std::string(kStroll) + "tutorial: at=B text=\"cmd:tutorial_undo\"\n");
+    SetLevel(1, 6, fmt::format("{}tutorial: at=B text=\"cmd:tutorial_undo\"\n", kStroll));
     Do("level 1 6; moves UDU");
     EXPECT_FALSE(IsVisible("KnobControl"));
     Do("moves U; wait 1");
