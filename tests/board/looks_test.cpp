@@ -1,3 +1,5 @@
+#include <set>
+
 #include "board/blocks/door.h"
 #include "board/blocks/ground_block.h"
 #include "board/blocks/movable_box.h"
@@ -6,11 +8,13 @@
 #include "board/looks/appearance_effects.h"
 #include "board/looks/block_shadow.h"
 #include "board/looks/board_art.h"
+#include "board/looks/extrusion_manager.h"
 #include "board/looks/ground_look.h"
 #include "board/looks/ground_shadow.h"
 #include "board/looks/piece_looks.h"
 #include "board/reactions/state_reactions.h"
 #include "host/physics/collider.h"
+#include "scenery/meshes/extruded_sprite.h"
 #include "scenery/meshes/line_renderer2.h"
 #include "scenery/meshes/mesh_extrude.h"
 #include "support/drawing_test.h"
@@ -143,6 +147,67 @@ TEST_F(LooksTest, ACellFliesInFromOutsideAndABallRollsAsFarAsItMoves) {
     ball.setPosition(kForward * (kPi / 2));
     RunFrames();
     EXPECT_TRUE(Near(ball.rotation() * kUp, kForward));
+}
+
+TEST_F(LooksTest, ABlockGrowsFromNothingOnceItsDelayHasPassed) {
+    Entity& block = Entity::Create("Block");
+    block.setLocalScale(2);
+    block.Add<BlockCreateEffect>();
+    RunSeconds(0.45f);
+    EXPECT_TRUE(Near(block.localScale(), Vec3(0.0001f), 1e-6f));
+    RunSeconds(0.8f);
+    EXPECT_TRUE(Near(block.localScale(), Vec3(2)));
+}
+
+TEST_F(LooksTest, AShadowTakesOneOfItsMaterialsAndKeepsItsOwnWithoutAny) {
+    const MaterialPtr own = Material::Default()->Copy();
+    const std::vector<MaterialPtr> choices{own->Copy(), own->Copy(), own->Copy()};
+    const auto dress = [&](std::vector<MaterialPtr> materials) {
+        Entity& strip = Entity::Create("Strip");
+        auto& extrude = strip.Add<MeshExtrude>();
+        extrude.material = own;
+        auto& random = strip.Add<RandomMaterialForExtrude>();
+        random.meshExtrude = &extrude;
+        random.materials = std::move(materials);
+        RunFrames();
+        return extrude.material;
+    };
+    EXPECT_EQ(dress({}), own);
+    EXPECT_EQ(dress({choices[1]}), choices[1]);
+    std::set<MaterialPtr> taken;
+    for (int i = 0; i < 30; ++i) taken.insert(dress(choices));
+    EXPECT_EQ(taken, std::set(choices.begin(), choices.end()));
+}
+
+TEST_F(LooksTest, AnExtrudedSpriteLooksAlongTheViewAndHidesWithoutALevel) {
+    const auto makeSprite = [](Vec3 holderAt) -> Entity& {
+        Entity& manager = Entity::Create("Manager");
+        Entity& holder = manager.AddChild("Holder");
+        holder.setLocalPosition(holderAt);
+        Entity& sprite = holder.AddChild("Sprite");
+        sprite.Add<MeshRenderer>();
+        sprite.Add<ExtrudedSprite>();
+        manager.Add<ExtrusionManager>();
+        RunFrames(2);
+        return sprite;
+    };
+    EXPECT_FALSE(makeSprite(Vec3(0)).active());
+
+    const PlayedLevel level("board:\n  B");
+    Entity& sprite = makeSprite({0, 3, 0});
+    Entity& holder = *sprite.parent();
+    Entity& manager = *holder.parent();
+    ASSERT_TRUE(sprite.active());
+    EXPECT_TRUE(Near(holder.localPosition(), {0, 3, 20}));
+    EXPECT_EQ(sprite.Get<MeshRenderer>()->sharedMaterial()->GetFloat("_Extrusion"), 20);
+
+    manager.setRotation(AngleAxis(90, kUp));
+    RunFrames();
+    EXPECT_TRUE(Near(holder.localPosition(), {-20, 3, 0}));
+    holder.setLocalPosition({1, 3, 1});
+    manager.setRotation(AngleAxis(90.05f, kUp));
+    RunFrames();
+    EXPECT_TRUE(Near(holder.localPosition(), {1, 3, 1})) << "a turn of less than a tenth of a degree changes nothing";
 }
 
 TEST_F(BoardPictureTest, ADoorWearsItsButtonsColourAndHidesWhatStandsBehindIt) {

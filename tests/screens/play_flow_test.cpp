@@ -108,6 +108,21 @@ TEST_F(PlayFlow, ThePauseBoxHoldsTheLevelAndLeadsBackOrOut) {
     EXPECT_FALSE(IsOpen("NormalPlayScreen"));
 }
 
+TEST_F(PlayFlow, TheBackKeyPutsAwayWhatCoversALevelAndGoesBackToIt) {
+    Preferences::SetInt("SolutionIndicatorActive", 1);
+    Do("level 1 5; tap SolutionsIndicator; until PresentFreeSolutions; key back; wait 1");
+    EXPECT_FALSE(IsOpen("PresentFreeSolutions") || IsOpen("GamePausedBox"));
+    EXPECT_FALSE(game().paused());
+
+    FinishLevels(kLevelsPerChapter - 1);
+    Do("level 1 13");
+    Win();
+    Do("tap NextButton; until ChapterTitles; wait 1; key back; wait 1.5");
+    EXPECT_FALSE(IsOpen("ChapterTitles") || IsOpen("GamePausedBox")) << "the titles would stay for six seconds";
+    Do("wait 2; moves U");
+    EXPECT_EQ(row(), 1);
+}
+
 TEST_F(PlayFlow, TheFirstLevelsAreGuidedOnlyWhenTheyHaveASolution) {
     Do("level 1 2; moves ULR; tap RetryButton; moves RUU");
     EXPECT_EQ(game().moveList, "UU");

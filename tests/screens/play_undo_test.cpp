@@ -95,7 +95,7 @@ TEST_F(PlayUndo, AHardPressStandsInForTheButtonWhereTheScreenFeelsPressure) {
 }
 
 TEST_F(PlayUndo, TheKnobOfTheTutorialScrubsThroughTheMoves) {
-    SetLevel(1, 6, std::string(kStroll) + "tutorial: at=B text=\"cmd:tutorial_undo\"\n");
+    SetLevel(1, 6, fmt::format("{}tutorial: at=B text=\"cmd:tutorial_undo\"\n", kStroll));
     Do("level 1 6; moves UDU");
     EXPECT_FALSE(IsVisible("KnobControl"));
     Do("moves U; wait 1");
@@ -109,6 +109,18 @@ TEST_F(PlayUndo, TheKnobOfTheTutorialScrubsThroughTheMoves) {
     Win("U");
     Do("tap RetryButton; wait 1; moves UDUU");
     EXPECT_FALSE(IsVisible("KnobControl"));
+}
+
+TEST_F(PlayUndo, WinningALevelThatCarriesATutorialWordMarksThatTutorialDone) {
+    const std::pair<std::string_view, std::string_view> words[] = {{"tutorial_undo", "UndoTutorialCompleted"},
+                                                                   {"tutorial_moves", "MovesTutorialCompleted"}};
+    for (const auto& [word, flag] : words) {
+        SetLevel(1, 6, fmt::format("{}tutorial: at=B text=\"cmd:{}\"\n", kStroll, word));
+        Do("level 1 6; moves L; wait 3");
+        EXPECT_EQ(Preferences::GetInt(flag), 0) << word << " after a fall";
+        Win();
+        EXPECT_EQ(Preferences::GetInt(flag), 1) << word;
+    }
 }
 
 }  // namespace

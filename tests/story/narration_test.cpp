@@ -55,7 +55,7 @@ TEST_F(NarrationTest, ATapHurriesTheLinesAndAPauseHoldsThem) {
 }
 
 TEST_F(NarrationTest, SwipeLinesPlayOneAMoveAndEndWithTheLevel) {
-    Enter("@swipe,-1\nraw:One\ngirl: [override] raw:Two\n[]\nraw:Never");
+    Enter("@swipe,-1\nraw:One\n+swipe,-1\ngirl: [override] raw:Two\n[]\nraw:Never");
     Do("wait 2; moves U; wait 1");
     EXPECT_TRUE(Shows("One") && !Shows("Two"));
     Do("moves U; wait 1");
@@ -180,7 +180,7 @@ TEST_F(NarrationTest, WithNarrationOffAScriptDrainsWithoutDoingAnything) {
 }
 
 TEST_F(NarrationTest, AnAreaStartsTheScriptForWhoeverEntersIt) {
-    Enter("@0,0.5\nother: raw:Hello", std::string(kStroll) + "tutorial: at=2,1 narration=N\n");
+    Enter("@0,0.5\nother: raw:Hello", fmt::format("{}tutorial: at=2,1 narration=N\n", kStroll));
     Do("wait 2; moves U");
     ASSERT_EQ(bubbles().size(), 1u);
     EXPECT_EQ(speakerOf(*bubbles()[0]).kind, PlayerKind::Boy);
@@ -189,7 +189,7 @@ TEST_F(NarrationTest, AnAreaStartsTheScriptForWhoeverEntersIt) {
 }
 
 TEST_F(NarrationTest, AScriptOutsideTheResourcesIsNone) {
-    SetLevel(1, 3, std::string(kStroll) + "narration: script=Scripts/../Texts/texts_en_US\n");
+    SetLevel(1, 3, fmt::format("{}narration: script=Scripts/../Texts/texts_en_US\n", kStroll));
     Do("level 1 3");
     EXPECT_FALSE(game().scriptActive());
 }

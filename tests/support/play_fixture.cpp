@@ -23,7 +23,7 @@ void PlayTest::SetLevel(int chapter, int level, std::string_view source) {
 
 void PlayTest::SetScriptedLevel(int chapter, int level, std::string_view script) {
     resources.Add("Scripts/test", script);
-    SetLevel(chapter, level, std::string(kStroll) + "narration: script=Scripts/test\n");
+    SetLevel(chapter, level, fmt::format("{}narration: script=Scripts/test\n", kStroll));
 }
 
 void PlayTest::FinishLevels(int count) {

@@ -1,9 +1,12 @@
+#include "host/canvas/image.h"
+#include "host/core/time.h"
 #include "host/input/screen.h"
 #include "ui/desktop_fixture.h"
 #include "ui/helpers/camera_fitting.h"
 #include "ui/helpers/element_helpers.h"
 #include "ui/helpers/sort_list.h"
 #include "ui/text/localized_text.h"
+#include "ui/text/readouts.h"
 #include "ui/text/roman_numerals.h"
 #include "ui/text/text_effects.h"
 
@@ -84,6 +87,35 @@ TEST_F(HelpersTest, ACopyFollowsItsSourceWithoutTheColourTag) {
     localized.text = "OFF";
     RunFrames(2);
     EXPECT_EQ(shadow.text, "Off");
+}
+
+TEST_F(HelpersTest, AnImageSwapsItsMaterialWithItsGroupsAlpha) {
+    Entity& screen = ShowBlankScreen();
+    Entity& badge = AddRect(screen, "Badge", Placement::Centered({100, 100}));
+    auto& group = badge.Add<UiGroup>();
+    const Image& image = badge.Add<Image>();
+    auto& swap = badge.Add<MaterialByTransparency>();
+    swap.opaqueMaterial = Material::Default()->Copy();
+    swap.transparentMaterial = Material::Default()->Copy();
+    for (const auto& [alpha, expected] :
+         {std::pair{1.0f, swap.opaqueMaterial}, {0.985f, swap.transparentMaterial}, {0.995f, swap.opaqueMaterial}}) {
+        group.setAlpha(alpha);
+        RunFrames();
+        EXPECT_EQ(image.material, expected) << alpha;
+    }
+}
+
+TEST_F(HelpersTest, TheFrameRateIsShownEachHalfSecond) {
+    Text& readout = AddText(ShowBlankScreen(), "Rate", Placement(), "");
+    readout.entity().Add<FPSDisplay>();
+    RunSeconds(0.4f);
+    EXPECT_EQ(readout.text, "");
+    RunSeconds(0.2f);
+    EXPECT_EQ(readout.text, fmt::format("{:.2f} FPS", 1 / Time::delta()));
+
+    auto& blind = Entity::Create("Blind").Add<FPSDisplay>();
+    RunFrames();
+    EXPECT_FALSE(blind.enabled()) << "without a text it has nothing to do";
 }
 
 TEST_F(HelpersTest, AnElementThatLeftItsWindowStillGoesWithIt) {

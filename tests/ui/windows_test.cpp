@@ -49,6 +49,25 @@ TEST_F(WindowsTest, ClosingTellsItsListenersInOrderAndKeepsTheFirstAnswer) {
     EXPECT_FALSE(window);
 }
 
+TEST_F(WindowsTest, AWindowShrinksAwayAndFitsItsParentAgainOnceGone) {
+    Templates::Register("UI/Shrinking", [](Entity& root) {
+        MakeWindow(root).fitToParent = true;
+        auto& shrink = root.Add<ScaleOnClose>();
+        shrink.tween = Ease::Linear;
+        shrink.duration = 0.5f;
+    });
+    WindowA& window = WindowA::Create("UI/Shrinking")->Show();
+    window.destroyOnClose = false;
+    RunFrames();
+    EXPECT_FALSE(window.fitToParent) << "it may not be stretched while it could still shrink";
+    window.Close(0);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(window.entity().localScale().x, 0.5f, 0.03f);
+    RunSeconds(0.35f);
+    EXPECT_TRUE(Near(window.entity().localScale(), Vec3(0.001f), 1e-5f));
+    EXPECT_TRUE(window.fitToParent);
+}
+
 TEST_F(WindowsTest, AMinimizedWindowIsKeptAndComesBackOnTop) {
     WindowA& screen = *ShowBlankScreen().Get<WindowA>();
     screen.Minimize();
@@ -114,8 +133,11 @@ TEST_F(WindowsTest, GoingBackRecreatesThePreviousScreenAndSlidesTheOtherWay) {
     for (const char* expected : {"Second", "First", "First"}) {
         RunSeconds(0.6f);
         EXPECT_EQ(WindowNames(), expected);
+        EXPECT_EQ(desktop.windowsFlow.GetTopWindowName(), expected);
         PressKey(Key::Escape);
     }
+    desktop.windowsFlow.GetTopWindow()->entity().name += "(Clone)";
+    EXPECT_EQ(desktop.windowsFlow.GetTopWindowName(), "First") << "a copy is named after its template";
 }
 
 TEST_F(WindowsTest, OneDimmerServesAllBoxesAndATapOnItClosesTheTopOne) {

@@ -107,6 +107,7 @@ void BuildAchievementsBox(Entity& root) {
     Entity& list = AddRect(root, "List", Placement::Stretch(kMargin, 132, kMargin, 104));
     list.Add<ColumnLayout>();
     box.lineTemplate = &AddAchievementLine(list);
+    box.lineTemplate->entity().setActive(false);
     box.confirmButton = &AddContinueButton(root, "ConfirmButton");
 }
 

@@ -10,8 +10,8 @@ AchievementsBox& AchievementsBox::Show(const std::vector<SessionScreen::Achievem
         Widget& line = Instantiate(*box.lineTemplate, box.lineTemplate->entity().parent());
         line.entity().FindBelow<Text>()->text = title;
         line.setActive(unlocked);
+        line.setVisible(true);
     }
-    box.lineTemplate->setVisible(false);
     box.ShowModal();
     return box;
 }

@@ -10,7 +10,7 @@ namespace marivole {
 /// Lists the achievements on a device that has no screen of its own for them.
 class AchievementsBox : public NoticeBox {
 public:
-    /// Copied beside itself for each achievement, and active when that is unlocked. It has a text below it.
+    /// Hidden, and copied beside itself for each achievement, active when that is unlocked. It has a text below it.
     Ref<Widget> lineTemplate;
 
     static AchievementsBox& Show(const std::vector<SessionScreen::AchievementLine>& lines);

@@ -131,6 +131,7 @@ void Widget::OnPointerDown(Vec2 position) {
     if (parentWithScrollRect && parentWithScrollRect->content) {
         scrollRectContentPos = parentWithScrollRect->content->anchoredPosition();
     }
+    mustCallOnClick = -1;
 }
 
 void Widget::OnPointerEnter(Vec2 position) {
@@ -143,12 +144,13 @@ void Widget::OnPointerExit(Vec2 position) {
 
 void Widget::OnUpdate() {
     isStarted = true;
-    if (!_isActive || !pointerDown) return;
-    if (!Input::pointerHeld() && capture == this) {
+    if (!_isActive) return;
+    if (pointerDown && !Input::pointerHeld() && capture == this) {
         EndPress(currentCursorPosition);
-    } else {
+    } else if (pointerDown) {
         FollowPress();
     }
+    mustCallOnClick = mustCallOnClick > 1 ? mustCallOnClick - 1 : -1;
 }
 
 Vec2 Widget::ToWidget(Vec2 screenPosition) const {

@@ -21,6 +21,9 @@ public:
 
     /// Whether it has had an update yet.
     bool isStarted = false;
+    /// A countdown of frames before a click is due, resting at -1. It runs while the widget is active and returns to
+    /// rest from 1; a press puts it back to rest.
+    int mustCallOnClick = -1;
 
     Event<Widget&> OnWidgetActivated;
     /// When it is hidden, too.

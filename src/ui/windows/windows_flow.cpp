@@ -11,6 +11,14 @@ void WindowsFlow::Push(WindowA& window) {
     lastWindowInstance = &window;
 }
 
+std::string WindowsFlow::GetTopWindowName() const {
+    constexpr std::string_view kCopyMark = "(Clone)";
+    if (!lastWindowInstance) return "";
+    std::string_view name = lastWindowInstance->entity().name;
+    if (name.ends_with(kCopyMark)) name.remove_suffix(kCopyMark.size());
+    return std::string(name);
+}
+
 const WindowA* WindowsFlow::Pop() {
     const WindowA* last = Last();
     if (!flowPrefabs.empty()) flowPrefabs.pop_back();

@@ -26,7 +26,8 @@ public:
     bool IsWindowOnTop(const WindowA* window) const { return window == lastWindowInstance; }
     bool Empty() const { return !lastWindowInstance; }
     WindowA* GetTopWindow() const { return lastWindowInstance; }
-    std::string GetTopWindowName() const { return lastWindowInstance ? lastWindowInstance->entity().name : ""; }
+    /// Without the mark of a copy, so that it names the template; empty when there is no window.
+    std::string GetTopWindowName() const;
     void RestoreWindow(WindowA& window) { lastWindowInstance = &window; }
 
 private:
