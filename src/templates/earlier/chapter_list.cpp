@@ -23,6 +23,11 @@ Placement Sheet(float height = kSheetSize.y) {
     return Placement::Pinned(Anchor::kTop, {0, -8}, {kSheetSize.x, height});
 }
 
+/// Where a sheet shows the chapter's picture, or its shut window while it is locked.
+Placement PictureSlot() {
+    return Placement::Pinned(Anchor::kLeft, {22, 0}, {146, 172});
+}
+
 Text& AddTitle(Entity& look, float left, Color color = Palette::kInk) {
     return AddCaption(look, "Caption", Placement::Pinned(Anchor::kTopLeft, {left, -26}, {270, 60}),
                       Lettering::FlushLeft(Lettering::kHeading), color);
@@ -45,7 +50,8 @@ Entity& AddLockedLook(Entity& root) {
     Entity& look = AddRect(root, "LockedVersion", Sheet());
     look.Add<UiGroup>();
     AddPicture(look, "Cover", Placement::Stretch(-1, -11, -1, -1), "panel", kDepressionPalette.hills[1]);
-    AddPicture(look, "Lock", Spot{Anchor::kRight, {-70, 0}}, "icons/lock", Palette::kPaper.WithAlpha(0.6f))
+    Image& window = AddPicture(look, "Window", PictureSlot(), "locked_window");
+    AddPicture(window.entity(), "Lock", Spot{Anchor::kCenter, {0, -8}}, "icons/lock", Palette::kPaper.WithAlpha(0.6f))
         .entity()
         .setLocalScale(1.5f);
     return look;
@@ -73,7 +79,7 @@ void BuildBannerItem(Entity& root) {
     auto& item = root.Add<ChapterListItem2>();
     Entity& sheet = AddPanel(root, "Sheet", Sheet());
     item.pulseAnimator = &AddBanner(sheet);
-    item.pictures = &AddRect(sheet, "Pictures", Placement::Pinned(Anchor::kLeft, {22, 0}, {146, 172}));
+    item.pictures = &AddRect(sheet, "Pictures", PictureSlot());
     for (int chapter = 0; chapter < ChapterThemes::ThemeCount(); ++chapter) {
         AddStretched(*item.pictures, *ChapterThemes::GetChapterIntro(chapter));
     }
