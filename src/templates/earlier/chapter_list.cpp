@@ -46,14 +46,14 @@ void AddTrophy(Entity& look) {
     AddPicture(look, "Trophy", corner, "icons/trophy", Palette::kPaper);
 }
 
+void AddLock(Entity& parent, Spot spot) {
+    AddPicture(parent, "Lock", spot, "icons/lock", Palette::kPaper.WithAlpha(0.6f)).entity().setLocalScale(1.5f);
+}
+
 Entity& AddLockedLook(Entity& root) {
     Entity& look = AddRect(root, "LockedVersion", Sheet());
     look.Add<UiGroup>();
     AddPicture(look, "Cover", Placement::Stretch(-1, -11, -1, -1), "panel", kDepressionPalette.hills[1]);
-    Image& window = AddPicture(look, "Window", PictureSlot(), "locked_window");
-    AddPicture(window.entity(), "Lock", Spot{Anchor::kCenter, {0, -8}}, "icons/lock", Palette::kPaper.WithAlpha(0.6f))
-        .entity()
-        .setLocalScale(1.5f);
     return look;
 }
 
@@ -88,6 +88,8 @@ void BuildBannerItem(Entity& root) {
     AddTrophy(*item.completedVersion);
 
     item.lockedVersion = &AddLockedLook(root);
+    AddLock(AddPicture(*item.lockedVersion, "Window", PictureSlot(), "locked_window").entity(),
+            Spot{Anchor::kCenter, {0, -8}});
     Text& title = AddTitle(*item.lockedVersion, kCardRoom, Palette::kPaper);
     title.rect().setAnchoredPosition({kCardRoom, (title.rect().height() - kSheetSize.y) / 2});
     item.captions.emplace_back(&title);
@@ -135,6 +137,7 @@ void BuildIconItem(Entity& root) {
     AddTrophy(sheet);
 
     item.lockedVersion = &AddLockedLook(root);
+    AddLock(*item.lockedVersion, Spot{Anchor::kRight, {-70, 0}});
     item.captionLocked = &AddTitle(*item.lockedVersion, kInset, Palette::kPaper);
     item.ingredientContainersLockedVersion = AddIconSlots(*item.lockedVersion);
 }
