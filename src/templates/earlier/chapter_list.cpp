@@ -23,6 +23,11 @@ Placement Sheet(float height = kSheetSize.y) {
     return Placement::Pinned(Anchor::kTop, {0, -8}, {kSheetSize.x, height});
 }
 
+/// Where a sheet shows the chapter's picture, or its shut window while it is locked.
+Placement PictureSlot() {
+    return Placement::Pinned(Anchor::kLeft, {22, 0}, {146, 172});
+}
+
 Text& AddTitle(Entity& look, float left, Color color = Palette::kInk) {
     return AddCaption(look, "Caption", Placement::Pinned(Anchor::kTopLeft, {left, -26}, {270, 60}),
                       Lettering::FlushLeft(Lettering::kHeading), color);
@@ -41,13 +46,14 @@ void AddTrophy(Entity& look) {
     AddPicture(look, "Trophy", corner, "icons/trophy", Palette::kPaper);
 }
 
+void AddLock(Entity& parent, Spot spot) {
+    AddPicture(parent, "Lock", spot, "icons/lock", Palette::kPaper.WithAlpha(0.6f)).entity().setLocalScale(1.5f);
+}
+
 Entity& AddLockedLook(Entity& root) {
     Entity& look = AddRect(root, "LockedVersion", Sheet());
     look.Add<UiGroup>();
     AddPicture(look, "Cover", Placement::Stretch(-1, -11, -1, -1), "panel", kDepressionPalette.hills[1]);
-    AddPicture(look, "Lock", Spot{Anchor::kRight, {-70, 0}}, "icons/lock", Palette::kPaper.WithAlpha(0.6f))
-        .entity()
-        .setLocalScale(1.5f);
     return look;
 }
 
@@ -73,7 +79,7 @@ void BuildBannerItem(Entity& root) {
     auto& item = root.Add<ChapterListItem2>();
     Entity& sheet = AddPanel(root, "Sheet", Sheet());
     item.pulseAnimator = &AddBanner(sheet);
-    item.pictures = &AddRect(sheet, "Pictures", Placement::Pinned(Anchor::kLeft, {22, 0}, {146, 172}));
+    item.pictures = &AddRect(sheet, "Pictures", PictureSlot());
     for (int chapter = 0; chapter < ChapterThemes::ThemeCount(); ++chapter) {
         AddStretched(*item.pictures, *ChapterThemes::GetChapterIntro(chapter));
     }
@@ -82,6 +88,8 @@ void BuildBannerItem(Entity& root) {
     AddTrophy(*item.completedVersion);
 
     item.lockedVersion = &AddLockedLook(root);
+    AddLock(AddPicture(*item.lockedVersion, "Window", PictureSlot(), "locked_window").entity(),
+            Spot{Anchor::kCenter, {0, -8}});
     Text& title = AddTitle(*item.lockedVersion, kCardRoom, Palette::kPaper);
     title.rect().setAnchoredPosition({kCardRoom, (title.rect().height() - kSheetSize.y) / 2});
     item.captions.emplace_back(&title);
@@ -129,6 +137,7 @@ void BuildIconItem(Entity& root) {
     AddTrophy(sheet);
 
     item.lockedVersion = &AddLockedLook(root);
+    AddLock(*item.lockedVersion, Spot{Anchor::kRight, {-70, 0}});
     item.captionLocked = &AddTitle(*item.lockedVersion, kInset, Palette::kPaper);
     item.ingredientContainersLockedVersion = AddIconSlots(*item.lockedVersion);
 }

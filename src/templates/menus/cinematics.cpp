@@ -86,6 +86,20 @@ UiGroup& AddEndCard(Entity& root) {
     return card.Add<UiGroup>();
 }
 
+/// Under the credits the tree in blossom stands on its hill at night, and the three of them beside it.
+void AddNightHill(Entity& credits) {
+    constexpr Vec2 kHillSize{640, 330};
+    constexpr Vec2 kTreeSize{200, 185};
+    constexpr Vec2 kTreeCorner{60, -24};
+    constexpr Color kMoonlit = Color::Hex(0x3A3058);
+    Entity& hill =
+        AddPicture(credits, "NightHill", Placement::Pinned(Anchor::kBottom, Vec2(0), kHillSize), "credits_hill")
+            .entity();
+    Image& tree = AddImage(hill, "Tree", Placement::Pinned(Anchor::kTopLeft, kTreeCorner, kTreeSize), kMoonlit);
+    tree.sprite = Sprite::Load("Sprites/acceptance/tree");
+    tree.keepAspect = true;
+}
+
 }  // namespace
 
 void BuildMainMenu(Entity& root) {
@@ -113,6 +127,7 @@ void BuildOutro(Entity& root) {
     Entity& credits = AddRect(root, "Credits");
     outro.credits = &credits.Add<UiGroup>();
     outro.creditsWidget = &credits.Add<Widget>();
+    AddNightHill(credits);
     outro.creditsScroll = &AddCreditsRoll(credits);
     outro.tapToSkip = &AddSkipPrompt(root);
 }
