@@ -20,6 +20,7 @@
 #include "story/narration/text_bubble.h"
 #include "story/overlays/tutorial_message.h"
 #include "ui/boxes/desktop_utils.h"
+#include "ui/boxes/notice_boxes.h"
 #include "ui/controls/generic_tooltip.h"
 #include "ui/windows/desktop.h"
 #include "ui/windows/window.h"
@@ -213,6 +214,14 @@ TEST_P(LocalizedGame, FitsEveryWindowInEveryChapter) {
             driver.RunSeconds(kSettle);
             ExpectAllFit(fmt::format("{} in chapter {}", path, chapter));
         }
+        CloseAllWindows();
+    }
+    // The box that tells of a finished chapter, with the widest numeral of the five.
+    for (const char* next : {"CHAPTER_X_AVAILABLE", "CHAPTER_X_NEEDS_STARS"}) {
+        ChapterCompleteMessage::Show(Locale::GetString("CHAPTER_X_COMPLETE", "III"), Locale::GetString(next, "III"),
+                                     nullptr);
+        driver.RunSeconds(kSettle);
+        ExpectAllFit(next);
         CloseAllWindows();
     }
     for (const std::string& key : asked.ShownAs(Showing::MessageBox)) {
