@@ -39,6 +39,11 @@ constexpr std::string_view kEnglish = "en_US";
 /// Characters from here on belong to the East Asian scripts, which the families leave to the shared fallback.
 constexpr char32_t kFirstEastAsian = 0x2E80;
 
+/// Japanese, Korean and Chinese texts may take any character from the fallback, whose punctuation suits them.
+bool WritesEastAsian(std::string_view locale) {
+    return locale.starts_with("ja") || locale.starts_with("ko") || locale.starts_with("zh");
+}
+
 /// Placeholders such as "{0}" and "{image:ui/hand}", and tags such as "<i>" and "<color1>".
 const std::regex kMarker(R"(\{[^}]*\}|<[^>]*>)");
 
@@ -118,15 +123,16 @@ TEST_P(ShippedLocale, KeepsThePlaceholdersAndTagsOfEnglish) {
     }
 }
 
-/// Latin, Greek and Cyrillic letters must be in both families and in italics, or a word would mix faces.
+/// Elsewhere every character must be in both families and in italics, or a word would mix faces.
 TEST_P(ShippedLocale, IsDrawnWithTheGamesOwnFaces) {
     Fonts::SetLocale(GetParam());
+    const bool fallbackServes = WritesEastAsian(GetParam());
     for (const auto& [key, value] : file.pairs) {
         for (const char32_t character : DrawnCharacters(value)) {
             for (const auto [font, italic] :
                  {std::pair(Font::Rounded, false), {Font::Serif, false}, {Font::Serif, true}}) {
-                const FontFace& face =
-                    character < kFirstEastAsian ? Fonts::Face(font, italic) : Fonts::FaceFor(character, font, italic);
+                const bool ownFace = character < kFirstEastAsian && !fallbackServes;
+                const FontFace& face = ownFace ? Fonts::Face(font, italic) : Fonts::FaceFor(character, font, italic);
                 EXPECT_TRUE(face.Has(character))
                     << key << ": U+" << fmt::format("{:04X}", static_cast<std::uint32_t>(character));
             }
