@@ -19,6 +19,7 @@
 #include "story/narration/narration_block.h"
 #include "story/narration/text_bubble.h"
 #include "story/overlays/tutorial_message.h"
+#include "ui/boxes/achievements_box.h"
 #include "ui/boxes/desktop_utils.h"
 #include "ui/boxes/notice_boxes.h"
 #include "ui/controls/generic_tooltip.h"
@@ -230,6 +231,12 @@ TEST_P(LocalizedGame, FitsEveryWindowInEveryChapter) {
         ExpectAllFit(next);
         CloseAllWindows();
     }
+    AchievementsBox::Show({{Locale::GetString("ACHIEVEMENT_CHAPTER", 5), true},
+                           {Locale::GetString("ACHIEVEMENT_CHAPTER_STARS", 5), false},
+                           {Locale::GetString("ACHIEVEMENT_GAME"), false}});
+    driver.RunSeconds(kSettle);
+    ExpectAllFit("the achievements");
+    CloseAllWindows();
     for (const std::string& key : asked.ShownAs(Showing::MessageBox)) {
         DesktopUtils::ShowLocalizedMessageBox(key);
         driver.RunSeconds(kSettle);
