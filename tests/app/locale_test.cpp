@@ -245,6 +245,19 @@ TEST_P(LocalizedGame, FitsEveryWindowInEveryChapter) {
     }
 }
 
+/// The end card, and the credits as they roll by.
+TEST_P(LocalizedGame, FitsTheEnd) {
+    const auto shows = [](const std::string& words) { return std::ranges::count(Canvas::VisibleTexts(), words) > 0; };
+    driver.Obey("window UI/OutroScreen");
+    driver.RunUntil("the end card", [&] { return shows(Locale::GetString("THE_END")); });
+    ExpectAllFit("the end card");
+    for (float waited = 0; !shows(Locale::GetString("CREDITS_THANKS")); waited += kSettle) {
+        ASSERT_LT(waited, Driver::kPatience) << "the credits never end";
+        driver.RunSeconds(kSettle);
+        ExpectAllFit("the credits");
+    }
+}
+
 TEST_P(LocalizedGame, FitsEveryTipMessageAndBubble) {
     driver.Obey("level 1 1");
     for (const std::string& key : asked.ShownAs(Showing::Tooltip)) {
