@@ -275,9 +275,10 @@ TEST_P(LocalizedGame, FitsEveryTipMessageAndBubble) {
         ExpectFits(*message.text, "a tutorial message");
         window.Destroy();
     }
-    NarrationBlock& narration = *Scene::Find<NarrationBlock>();
+    NarrationBlock* narration = Scene::Find<NarrationBlock>();
+    ASSERT_TRUE(narration) << "the first level tells a story, and lends its bubbles";
     for (const std::string& key : asked.ShownAs(Showing::Bubble)) {
-        narration.ShowTextBubble(kSettle * 2, PlayerKind::Girl, key);
+        narration->ShowTextBubble(kSettle * 2, PlayerKind::Girl, key);
         driver.RunSeconds(kSettle);
         for (TextBubble* bubble : Scene::FindAll<TextBubble>()) {
             ExpectFits(*bubble->message, "a bubble");
