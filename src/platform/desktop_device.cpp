@@ -7,11 +7,6 @@
 namespace marivole {
 
 std::string DesktopDevice::PreferredLocale() {
-    // These two outrank LANG for the language of messages, and SDL reads only LANG and LANGUAGE.
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES"}) {
-        const char* value = SDL_getenv(variable);
-        if (value && *value) return value;
-    }
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
     if (!locales || !locales->language) return {};
     const std::string language = locales->language;
