@@ -55,6 +55,12 @@ std::vector<std::string> Templates::PathsIn(std::string_view folder) {
     return paths;
 }
 
+std::vector<std::string> Templates::AllPaths() {
+    std::vector<std::string> paths;
+    for (const Entry& entry : entries) paths.push_back(entry.path);
+    return paths;
+}
+
 std::vector<Entity*> Templates::FindAllIn(std::string_view folder) {
     std::vector<Entity*> found;
     for (const std::string& path : PathsIn(folder)) found.push_back(Find(path));

@@ -34,6 +34,8 @@ struct Templates {
 
     /// The paths directly inside a folder, in the order they were registered.
     static std::vector<std::string> PathsIn(std::string_view folder);
+    /// Every path, in the order they were registered.
+    static std::vector<std::string> AllPaths();
     static std::vector<Entity*> FindAllIn(std::string_view folder);
 
     /// A copy of the template (see `Entity::Instantiate`), or null when there is none.
