@@ -33,7 +33,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 /// The locales that the game ships. A new one needs its text file and its place here, and nothing else.
-constexpr std::string_view kLocales[] = {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pt_BR", "ru_RU"};
+constexpr std::string_view kLocales[] = {"en_US", "de_DE", "fr_FR", "it_IT", "es_ES", "pt_BR",
+                                         "ru_RU", "ja_JP", "ko_KR", "zh_CN", "zh_TW"};
 
 constexpr std::string_view kEnglish = "en_US";
 
@@ -119,7 +120,9 @@ TEST_P(ShippedLocale, HoldsTheKeysOfEnglishOnceEachAndInTheirOrder) {
 TEST_P(ShippedLocale, KeepsThePlaceholdersAndTagsOfEnglish) {
     for (const auto& [key, value] : file.pairs) {
         const std::string* original = english.Find(key);
-        if (original) EXPECT_EQ(MarkersOf(value), MarkersOf(*original)) << key << ": " << value;
+        if (original) {
+            EXPECT_EQ(MarkersOf(value), MarkersOf(*original)) << key << ": " << value;
+        }
         EXPECT_EQ(value, Trim(value)) << key;
     }
 }
@@ -130,7 +133,7 @@ TEST_P(ShippedLocale, IsDrawnWithTheGamesOwnFaces) {
     const bool fallbackServes = WritesEastAsian(GetParam());
     for (const auto& [key, value] : file.pairs) {
         for (const char32_t character : DrawnCharacters(value)) {
-            for (const auto [font, italic] :
+            for (const auto& [font, italic] :
                  {std::pair(Font::Rounded, false), {Font::Serif, false}, {Font::Serif, true}}) {
                 const bool ownFace = character < kFirstEastAsian && !fallbackServes;
                 const FontFace& face = ownFace ? Fonts::Face(font, italic) : Fonts::FaceFor(character, font, italic);
@@ -150,7 +153,8 @@ class LocalizedGame : public testing::TestWithParam<std::string_view> {
 protected:
     static constexpr float kSettle = 2;
 
-    LocalizedGame() : driver(LaunchOptions{.screenSize = {540, 960}, .locale = std::string(GetParam())}) {
+    LocalizedGame()
+        : driver(LaunchOptions{.dataFolder = {}, .screenSize = {540, 960}, .locale = std::string(GetParam())}) {
         driver.Obey("until MainMenuScreen");
     }
 
