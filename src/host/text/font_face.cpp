@@ -15,6 +15,8 @@ namespace {
 /// The shaper counts in whole numbers; this many make one font size.
 constexpr int kShapingUnits = 4096;
 constexpr float kUsualCapHeight = 0.7f;
+/// Figures stand on the line at the height of capitals: an old-style 1 reads as a Roman I beside chapter numerals.
+constexpr hb_feature_t kLiningFigures{HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
 
 template <class T, auto Release>
@@ -74,7 +76,8 @@ std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text, size_t begin,
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string(language.c_str(), -1));
     hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(_handles->shaper.get(), buffer.get(), &kNoLigatures, ligatures ? 0 : 1);
+    const hb_feature_t features[] = {kLiningFigures, kNoLigatures};
+    hb_shape(_handles->shaper.get(), buffer.get(), features, ligatures ? 1 : 2);
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
