@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -22,8 +23,7 @@ constexpr float kIdleSecondsMeasured = 2;
 /// The last of each chapter's levels before the rate prompt that is played at no particular pace.
 constexpr int kWonLevel = 22;
 constexpr int kLevelLoads = 500;
-/// One of each, so that everything that is loaded once has been.
-constexpr int kLoadsBeforeTheFirstReading = kChapters * kLevelsPerChapter;
+constexpr int kLoadsInARound = kChapters * kLevelsPerChapter;
 constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr std::string_view kMoveLetters = "-UDLR";
 
@@ -146,25 +146,36 @@ double ResidentMemory() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMebibyte;
 }
 
-/// Opens the shipped levels one after the other, 500 times in all, and tells how the memory grew from the end of the
-/// first round to the last load. Each board is drawn once, through the real OpenGL driver.
+/// Readings of one measure of memory, one after each round of all the levels.
+struct Readings {
+    std::vector<double> values;
+
+    /// From the first reading to the last; what a leak would show.
+    double Growth() const { return values.back() - values.front(); }
+    /// What the readings vary by, which sets the scale of the growth.
+    double Spread() const { return std::ranges::max(values) - std::ranges::min(values); }
+};
+
+/// Opens the shipped levels one after the other, 500 times in all, each drawn once through the real OpenGL driver,
+/// and reads the memory after each round. The first round loads what is loaded once.
 void FiveHundredLevelLoads(benchmark::State& state) {
     Driver driver({}, Driver::Drawing::OnlyShots);
     for ([[maybe_unused]] auto iteration : state) {
-        double heap = 0;
-        double resident = 0;
-        for (int load = 0; load < kLevelLoads; ++load) {
-            if (load == kLoadsBeforeTheFirstReading) {
-                heap = HeapInUse();
-                resident = ResidentMemory();
-            }
-            Open(driver, NthLevel(load));
+        Readings heap;
+        Readings resident;
+        for (int load = 1; load <= kLevelLoads; ++load) {
+            Open(driver, NthLevel(load - 1));
             Engine::Step(Engine::Picture::Draw);
+            if (load % kLoadsInARound != 0) continue;
+            heap.values.push_back(HeapInUse());
+            resident.values.push_back(ResidentMemory());
         }
-        state.counters["heap MiB"] = HeapInUse();
-        state.counters["heap growth MiB"] = HeapInUse() - heap;
-        state.counters["resident MiB"] = ResidentMemory();
-        state.counters["resident growth MiB"] = ResidentMemory() - resident;
+        state.counters["heap MiB"] = heap.values.back();
+        state.counters["heap growth MiB"] = heap.Growth();
+        state.counters["heap spread MiB"] = heap.Spread();
+        state.counters["resident MiB"] = resident.values.back();
+        state.counters["resident growth MiB"] = resident.Growth();
+        state.counters["resident spread MiB"] = resident.Spread();
     }
 }
 BENCHMARK(FiveHundredLevelLoads)->Iterations(1)->Unit(benchmark::kSecond);
