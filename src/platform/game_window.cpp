@@ -7,6 +7,7 @@
 
 #include "host/files/resources.h"
 #include "host/graphics/pixels.h"
+#include "host/graphics/texture.h"
 #include "host/input/screen.h"
 #include "platform/gl/gl_backend.h"
 
@@ -104,6 +105,7 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen)
     // Otherwise an input method would swallow keys.
     SDL_StopTextInput();
     _backend = std::make_unique<GlBackend>();
+    Texture::decodeAhead = true;
 }
 
 GameWindow::~GameWindow() = default;

@@ -1,7 +1,9 @@
 #include "host/engine.h"
+#include "host/files/resources.h"
 #include "host/graphics/camera.h"
 #include "host/graphics/particle_system.h"
 #include "host/graphics/render_backend.h"
+#include "host/graphics/texture.h"
 #include "host/input/screen.h"
 #include "support/host_test.h"
 
@@ -85,6 +87,27 @@ TEST_F(Graphics, ATemporaryTextureIsReusedOnlyOnceItIsFree) {
     EXPECT_NE(second, first);
     first.reset();
     EXPECT_EQ(Texture::Temporary(8, 8).get(), address);
+}
+
+TEST_F(Graphics, APictureDecodedAheadIsTheSameAndOnlyItsFirstLoadIsSpared) {
+    constexpr std::string_view kPage = "Sprites/title/540/0";
+    const Pixels expected = Pixels::DecodePng(Resources::LoadBytes(kPage, ".png").value()).value();
+    const auto page = [&expected, kPage](bool ahead) {
+        Texture::decodeAhead = ahead;
+        TexturePtr texture = Texture::FromResource(std::string(kPage), expected.width, expected.height);
+        Texture::decodeAhead = false;
+        return texture;
+    };
+    const TexturePtr ahead = page(true);
+    const TexturePtr onDemand = page(false);
+
+    // Once the file is gone, only the pixels already on their way are left.
+    ResourceOverlay resources;
+    resources.Hide(std::string(kPage));
+    EXPECT_EQ(ahead->LoadPixels().bytes, expected.bytes);
+    EXPECT_NE(ahead->LoadPixels().bytes, expected.bytes);
+    EXPECT_NE(onDemand->LoadPixels().bytes, expected.bytes);
+    EXPECT_EQ(TakeErrors().size(), 2);
 }
 
 TEST_F(Graphics, GradientsBlendBetweenKeysAndHoldBeyondThem) {

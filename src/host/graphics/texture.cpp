@@ -1,5 +1,6 @@
 #include "host/graphics/texture.h"
 
+#include <future>
 #include <utility>
 
 #include "host/core/log.h"
@@ -27,6 +28,10 @@ void CopyPremultiplied(std::span<const std::uint8_t> from, std::uint8_t* to) {
 }
 
 }  // namespace
+
+struct Texture::Decoding {
+    std::future<std::optional<Pixels>> pixels;
+};
 
 Texture::Texture(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
 
@@ -60,6 +65,12 @@ TexturePtr Texture::Temporary(int width, int height) {
 TexturePtr Texture::FromResource(std::string resource, int width, int height) {
     TexturePtr texture = Create(width, height);
     texture->_resource = std::move(resource);
+    if (decodeAhead) {
+        // The file is read here, since resources are looked up on this thread only.
+        auto png = Resources::LoadBytes(texture->_resource, ".png").value_or(Bytes{});
+        texture->_decoding = std::make_unique<Decoding>(
+            std::async(std::launch::async, [png = std::move(png)] { return Pixels::DecodePng(png); }));
+    }
     return texture;
 }
 
@@ -81,7 +92,9 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
 Pixels Texture::LoadPixels() const {
     if (!_pixels.bytes.empty()) return _pixels;
     if (isResource()) {
-        std::optional<Pixels> page = Pixels::DecodePng(Resources::LoadBytes(_resource, ".png").value_or(Bytes{}));
+        std::optional<Pixels> page = _decoding
+                                         ? std::exchange(_decoding, nullptr)->pixels.get()
+                                         : Pixels::DecodePng(Resources::LoadBytes(_resource, ".png").value_or(Bytes{}));
         if (page && page->width == _width && page->height == _height) return std::move(*page);
         Log::Error("The picture {} is missing or damaged", _resource);
     }

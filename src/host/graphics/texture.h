@@ -35,8 +35,12 @@ public:
     static TexturePtr CreateTarget(int width, int height, TextureFilter filter = TextureFilter::Bilinear);
     /// A render texture from a pool, to which it returns when its last owner lets go.
     static TexturePtr Temporary(int width, int height);
-    /// A PNG resource with premultiplied alpha. It is decoded when it is drawn, and takes memory only while in use.
+    /// A PNG resource with premultiplied alpha. It is decoded when it is drawn, and takes memory only while in use;
+    /// or, while `decodeAhead` is on, decoded at once on another thread and held until it is first drawn.
     static TexturePtr FromResource(std::string resource, int width, int height);
+    /// Whether resources are decoded ahead. A game that draws turns it on, so that the frame which first shows a
+    /// picture is spared its decoding; without pixels it would only cost memory.
+    static inline bool decodeAhead = false;
 
     int width() const { return _width; }
     int height() const { return _height; }
@@ -59,6 +63,8 @@ public:
     const Pixels& givenPixels() const { return _pixels; }
 
 private:
+    struct Decoding;
+
     Texture(int width, int height);
 
     int _width;
@@ -66,6 +72,8 @@ private:
     std::string _resource;
     Pixels _pixels;
     mutable Rows _changedRows;
+    /// The resource's pixels on their way, until the first load takes them.
+    mutable std::unique_ptr<Decoding> _decoding;
 };
 
 }  // namespace marivole
