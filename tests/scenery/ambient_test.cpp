@@ -57,6 +57,28 @@ TEST_F(AmbientTest, AFlowerShedsItsPetalsShrinksAndBloomsAgain) {
     EXPECT_TRUE(RunUntil([&] { return flower.entity().localScale() == Vec3(1); }, 11));
 }
 
+// A flower counts as shrunk only once its shrink is over, so flowers whose turns come together all go at once.
+TEST_F(AmbientTest, FlowersWaitWhileMoreThanAThirdOfThemAreShrunk) {
+    std::vector<Entity*> flowers;
+    for (int i = 0; i < 10; ++i) {
+        flowers.push_back(&Entity::Create("Flower"));
+        flowers.back()->Add<FlowerLoosingPetals>();
+    }
+    RunFrames();
+    ASSERT_EQ(FlowerLoosingPetals::totalFlowers, 10);
+    const auto shrunk = [&] {
+        return std::ranges::count_if(flowers, [](const Entity* flower) { return flower->localScale().x < 0.5f; });
+    };
+
+    FlowerLoosingPetals::numFlowersUnbloomed = 4;
+    RunSeconds(7);
+    EXPECT_EQ(shrunk(), 0);
+    FlowerLoosingPetals::numFlowersUnbloomed = 3;
+    RunSeconds(2.5f);
+    EXPECT_EQ(shrunk(), 10);
+    EXPECT_EQ(FlowerLoosingPetals::numFlowersUnbloomed, 13);
+}
+
 TEST_F(AmbientTest, ButterfliesComeAndGoThreeAtATime) {
     auto& swarm = *Landscape("Acceptance").FindBelow<Butterflies>();
     RunSeconds(2.2f);
