@@ -59,6 +59,27 @@ TEST_F(LooksTest, TheBoardsShadowFallsFromItsOpenEdgesAndFadesOut) {
     }
 }
 
+// The light comes from the upper left, so only edges to the right and toward the bottom of the screen cast strips.
+TEST_F(LooksTest, TheBoardsShadowFallsOntoWallsAndLeavesHiddenStagesOut) {
+    const auto strips = [](const GroundShadow& shadow) {
+        return shadow.entity().Get<MeshRenderer>()->mesh.vertices.size() / kVerticesPerStrip;
+    };
+    {
+        const PlayedLevel walled("board:\n  B #\n  . .");
+        auto& shadow = Entity::Create("Shadow").Add<GroundShadow>();
+        RunFrames();
+        EXPECT_EQ(strips(shadow), 5) << "three edges to the right, one of them under the wall, and two below";
+        shadow.entity().Destroy();
+    }
+    const PlayedLevel staged("board:\n  B .\nstages:\n  . 1");
+    auto& shadow = Entity::Create("Shadow").Add<GroundShadow>();
+    RunFrames();
+    EXPECT_EQ(strips(shadow), 3);
+    staged.game().ShowStage(1, false);
+    shadow.Refresh();
+    EXPECT_EQ(strips(shadow), 2) << "the cell left alone casts to the right now";
+}
+
 TEST_F(LooksTest, TheGroundsOutlineFollowsTheStages) {
     const PlayedLevel level("board:\n  B .\nstages:\n  . 1");
     const auto& look = *level.game().blocks.GroundAt({5, 0, 5})->entity().Get<GroundLook>();

@@ -8,6 +8,7 @@
 #include "scenery/ambient/falling_leaves.h"
 #include "scenery/ambient/flower_loosing_petals.h"
 #include "scenery/ambient/followers.h"
+#include "scenery/ambient/random_speed.h"
 #include "scenery/ambient/water.h"
 #include "scenery/landscape/landscape_composer.h"
 #include "scenery/landscape/parallax_camera.h"
@@ -55,6 +56,48 @@ TEST_F(AmbientTest, AFlowerShedsItsPetalsShrinksAndBloomsAgain) {
     EXPECT_TRUE(Near(flower.entity().localScale(), Vec3(0.4f)));
     EXPECT_GT(FlowerLoosingPetals::numFlowersUnbloomed, 0);
     EXPECT_TRUE(RunUntil([&] { return flower.entity().localScale() == Vec3(1); }, 11));
+}
+
+// The sway of a leaf: with a single speed, every change of speed turns it round.
+TEST_F(AmbientTest, APingPongWanderGoesBackAndForth) {
+    Entity& leaf = Entity::Create("Leaf");
+    auto& sway = leaf.Add<RandomTranslateSpeed>();
+    sway.minSpeed = sway.maxSpeed = kRight;
+    sway.pingPong = true;
+    int turns = 0;
+    float previous = 0;
+    float heading = 0;
+    for (int frame = 0; frame < 600; ++frame, RunFrames()) {
+        const float x = leaf.localPosition().x;
+        const float now = x - previous;
+        if (now * heading < 0) ++turns;
+        if (now != 0) heading = now;
+        previous = x;
+        ASSERT_LT(std::abs(x), 4) << "a wander one way would be 10 along";
+    }
+    EXPECT_GE(turns, 6);
+}
+
+// A flower counts as shrunk only once its shrink is over, so flowers whose turns come together all go at once.
+TEST_F(AmbientTest, FlowersWaitWhileMoreThanAThirdOfThemAreShrunk) {
+    std::vector<Entity*> flowers;
+    for (int i = 0; i < 10; ++i) {
+        flowers.push_back(&Entity::Create("Flower"));
+        flowers.back()->Add<FlowerLoosingPetals>();
+    }
+    RunFrames();
+    ASSERT_EQ(FlowerLoosingPetals::totalFlowers, 10);
+    const auto shrunk = [&] {
+        return std::ranges::count_if(flowers, [](const Entity* flower) { return flower->localScale().x < 0.5f; });
+    };
+
+    FlowerLoosingPetals::numFlowersUnbloomed = 4;
+    RunSeconds(7);
+    EXPECT_EQ(shrunk(), 0);
+    FlowerLoosingPetals::numFlowersUnbloomed = 3;
+    RunSeconds(2.5f);
+    EXPECT_EQ(shrunk(), 10);
+    EXPECT_EQ(FlowerLoosingPetals::numFlowersUnbloomed, 13);
 }
 
 TEST_F(AmbientTest, ButterfliesComeAndGoThreeAtATime) {

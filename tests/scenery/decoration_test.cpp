@@ -66,6 +66,17 @@ TEST_F(DecorationTest, VariationsStayWithinTheirChoices) {
     EXPECT_EQ(materials.size(), 3);
 }
 
+TEST_F(DecorationTest, ARotationWithoutMultiplesToChooseLeavesItsEntityTurned) {
+    const Quat tilted = AngleAxis(30, kForward);
+    for (const float angle : {0.0f, -90.0f}) {
+        Entity& original = Entity::Create("Original");
+        original.Add<RandomRotation>().angle = angle;
+        original.setLocalRotation(tilted);
+        const Entity& copy = Entity::Instantiate(original);
+        EXPECT_TRUE(Near(copy.localRotation() * kRight, tilted * kRight)) << angle;
+    }
+}
+
 TEST_F(DecorationTest, DelayedThingsWait) {
     auto& reveal = entity.Add<DelayedActivate>();
     reveal.which = &entity.AddChild("Late");

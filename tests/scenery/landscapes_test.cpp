@@ -6,6 +6,7 @@
 #include "host/scene/templates.h"
 #include "scenery/ambient/water.h"
 #include "scenery/landscape/gameplay_background.h"
+#include "scenery/landscape/landscape_composer.h"
 #include "scenery/landscape/landscape_composer_transition.h"
 #include "session/chapter_themes.h"
 #include "session/game_session.h"
@@ -132,6 +133,33 @@ TEST_F(LandscapesTest, ASwapInPlayKeepsTheTargetRunsOnceAndLightsTheGlints) {
     EXPECT_EQ(Scene::roots(), std::vector{&lake});
     EXPECT_EQ(lake.FindBelow<Camera>()->target, target);
     EXPECT_GT(lake.FindBelow<WaterBigHighlights>()->entity().Get<SpriteRenderer>()->color.a, 0.3f);
+}
+
+// With each layer waiting for the one before it, the backdrops cross-fade until the last layer of the longer side.
+TEST_F(LandscapesTest, LayersThatWaitForEachOtherSlideInTurnAndTheOldLandscapeGoesAfterTheLast) {
+    Entity& denial = Show(0);
+    const auto layers = [](const Entity& landscape) {
+        return landscape.Get<LandscapeComposer>()->scene->FindAllBelow<LandscapeComposerLayer>();
+    };
+    const Ref<Entity> old = &denial;
+    auto& transition = *denial.Get<LandscapeComposerTransition>();
+    transition.transitionWaitFactor = 1;
+    transition.StartTransition(kUp);
+    const std::vector<LandscapeComposerLayer*> incoming = layers(transition.nextLandscape->entity());
+    ASSERT_GE(incoming.size(), 2);
+    const size_t longest = std::max(incoming.size(), layers(denial).size());
+    const float slide = transition.transitionDuration;
+
+    Entity& second = incoming[1]->entity();
+    const Vec3 waiting = second.position();
+    RunSeconds(slide - 0.05f);
+    EXPECT_EQ(second.position(), waiting) << "the second layer waits for the first";
+    RunSeconds(0.1f);
+    EXPECT_NE(second.position(), waiting);
+    RunSeconds(slide * static_cast<float>(longest) - slide - 0.1f);
+    EXPECT_TRUE(old);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(old);
 }
 
 TEST_F(LandscapesTest, TheFallbackFillsEveryScreenBehindTheGameCamera) {

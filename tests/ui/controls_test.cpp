@@ -137,7 +137,7 @@ TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
     EXPECT_EQ(dot.pos().x, 200);
     EXPECT_EQ(fill.width(), 224);
     Drag(CentreOf(dot), {-200, 0});
-    EXPECT_LT(slider.value, 0.3f);
+    EXPECT_FLOAT_EQ(slider.value, 0.5f - 200.0f / 448);
     EXPECT_FLOAT_EQ(dot.pos().x, slider.value * 400);
 
     std::vector<float> reported;

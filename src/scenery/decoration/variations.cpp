@@ -20,8 +20,9 @@ void RandomOffset::OnCreate() {
     if (length > 0) entity().setLocalPosition(min + (max - min) * Random::Float(0, length));
 }
 
+// Only a positive angle has multiples to choose from below a whole turn.
 void RandomRotation::OnCreate() {
-    if (angle == 0) return;
+    if (!(angle > 0)) return;
     const int steps = Random::Int(0, static_cast<int>(std::ceil(360 / angle)));
     entity().setLocalRotation(AngleAxis(angle * static_cast<float>(steps), axis));
 }

@@ -6,7 +6,6 @@
 
 #include "host/core/time.h"
 #include "host/scene/templates.h"
-#include "ui/windows/desktop.h"
 
 namespace marivole {
 namespace {
@@ -109,9 +108,11 @@ void SliderBar::OnDotPressed() {
     OnStartDragging();
 }
 
+// The dot reports the touch in desktop units already; scaling it once more would leave the dot behind the finger on
+// every screen with more than one pixel to the unit.
 void SliderBar::OnDotMoved(Widget& /*sender*/, Vec2 start, Vec2 current) {
     if (!valueChangedByInput) return;
-    value = dotPressedValue + Desktop::main()->ScreenToDesktopRelative(current - start).x / width();
+    value = dotPressedValue + (current.x - start.x) / width();
 }
 
 void SliderBar::OnDotReleased() {
