@@ -28,12 +28,6 @@ void RemoveAllWindows(Desktop& desktop) {
     desktop.windowWait = 0;
 }
 
-bool TakesInput(const TheGame& game) {
-    const bool hasSlidIn = game.introFinished && !Tween::IsRunning(game.gameCamera->entity());
-    return hasSlidIn && game.window->finishedShowing && !game.paused() && game.isInputAllowed && game.isAtRest() &&
-           Desktop::main()->modalWindows().empty();
-}
-
 bool HasBeenRefused() {
     const WindowA* message = Desktop::main()->topmostModalWindow();
     return !TheGame::Instance && message && message->finishedShowing;
@@ -46,6 +40,12 @@ bool StandsStill(const TheGame& game) {
 }
 
 }  // namespace
+
+bool TakesInput(const TheGame& game) {
+    const bool hasSlidIn = game.introFinished && !Tween::IsRunning(game.gameCamera->entity());
+    return hasSlidIn && game.window->finishedShowing && !game.paused() && game.isInputAllowed && game.isAtRest() &&
+           Desktop::main()->modalWindows().empty();
+}
 
 void BeginLevel(const Driver& driver, int chapter, int level) {
     RemoveAllWindows(*Desktop::main());

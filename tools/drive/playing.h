@@ -5,6 +5,10 @@
 namespace marivole {
 
 class Driver;
+class TheGame;
+
+/// The board has slid in, stands still, and nothing is in front of it.
+bool TakesInput(const TheGame& game);
 
 /// Closes every window and opens a level, locked or not; both numbers count from 1. Returns once the characters stand,
 /// or when the level has been refused.
