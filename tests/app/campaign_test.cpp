@@ -9,6 +9,7 @@
 #include "host/scene/scene.h"
 #include "host/services/folder_game_services.h"
 #include "levels/level_source.h"
+#include "levels/solver.h"
 #include "session/game_session.h"
 #include "session/locale.h"
 #include "support/game_fixture.h"
@@ -22,9 +23,8 @@ constexpr int kChapters = 5;
 constexpr int kLevelsPerChapter = 25;
 constexpr int kAllStars = 3 * kChapters * kLevelsPerChapter;
 constexpr int kAchievements = 11;
-/// A real-time level leaves this long for each move, from the second that its timing gives.
-constexpr float kMoveWindowSeconds = 0.4f;
-/// The key goes down halfway through the window, where a frame or two either way cannot matter.
+/// In a real-time level the key goes down halfway through each move's window, where a frame or two either way
+/// cannot matter.
 constexpr float kTimedMoveShare = 0.5f;
 constexpr std::int64_t kSeed = 7;
 
@@ -141,7 +141,7 @@ private:
         ASSERT_EQ(GameSession::lastPlayedLevel, name);
         const std::string moves = levels::MoveLetters(source.solution);
         for (size_t i = 0; i < moves.size() && !game().ended(); ++i) {
-            if (!source.timing.empty()) AwaitMoment(source.timing[i] + kTimedMoveShare * kMoveWindowSeconds);
+            if (!source.timing.empty()) AwaitMoment(source.timing[i] + kTimedMoveShare * levels::kMoveWindowSeconds);
             AwaitInput();
             MakeMoves(*driver, moves.substr(i, 1));
         }

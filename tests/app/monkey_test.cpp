@@ -24,7 +24,7 @@ namespace marivole {
 namespace {
 
 /// Game minutes per seed, unless `MARIVOLE_MONKEY_MINUTES` asks for a longer soak.
-constexpr float kDefaultMinutes = 3;
+constexpr float kDefaultMinutes = 5;
 /// How often it stops to see that the game can still be got out of whatever it is in.
 constexpr float kSecondsBetweenChecks = 45;
 constexpr int kEscapeSteps = 24;
@@ -47,8 +47,8 @@ constexpr std::string_view kWaysOutOfABox[] = {"ResumeButton",    "NextButton", 
 constexpr std::string_view kWaysOn[] = {"BackButton", "PlayButton", "Level0", "TopArrow"};
 constexpr std::string_view kArrows[] = {"up", "down", "left", "right"};
 
-/// Seeds 1 to 3, unless `MARIVOLE_MONKEY_SEEDS` asks for more.
-constexpr int kDefaultSeeds = 3;
+/// Seeds 1 to 4, unless `MARIVOLE_MONKEY_SEEDS` asks for more.
+constexpr int kDefaultSeeds = 4;
 
 float Asked(const char* variable, float otherwise) {
     const char* asked = std::getenv(variable);
