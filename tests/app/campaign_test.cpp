@@ -34,10 +34,9 @@ struct Dismissal {
     std::vector<std::string_view> buttons;
 };
 
+/// Any other box in the way of the board ends the run, waiting in vain.
 const Dismissal kDismissals[] = {
     {"RateThisApp", {"RateLaterButton"}},
-    {"TutorialMessage", {"OkButton", "ContinueButton", "CloseButton"}},
-    {"PresentFreeSolutions", {"CloseButton", "CancelButton"}},
 };
 
 std::string LevelName(int chapter, int level) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <deque>
 #include <numeric>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -47,18 +48,14 @@ constexpr std::string_view kWaysOutOfABox[] = {"ResumeButton",    "NextButton", 
 constexpr std::string_view kWaysOn[] = {"BackButton", "PlayButton", "Level0", "TopArrow"};
 constexpr std::string_view kArrows[] = {"up", "down", "left", "right"};
 
-/// Seeds 1 to 4, unless `MARIVOLE_MONKEY_SEEDS` asks for more.
-constexpr int kDefaultSeeds = 4;
+/// The seeds are dealt out to this many tests, which can run side by side.
+constexpr int kLanes = 4;
+/// Seeds 1 to 4, one a lane, unless `MARIVOLE_MONKEY_SEEDS` asks for more.
+constexpr int kDefaultSeeds = kLanes;
 
 float Asked(const char* variable, float otherwise) {
     const char* asked = std::getenv(variable);
     return asked && *asked ? std::strtof(asked, nullptr) : otherwise;
-}
-
-std::vector<int> SeedsToPlay() {
-    std::vector<int> seeds(static_cast<size_t>(Asked("MARIVOLE_MONKEY_SEEDS", kDefaultSeeds)));
-    std::iota(seeds.begin(), seeds.end(), 1);
-    return seeds;
 }
 
 /// Random taps, swipes, holds, keys and interruptions at random moments, on whatever is shown, against the whole game
@@ -66,10 +63,15 @@ std::vector<int> SeedsToPlay() {
 /// presses of back and taps on the obvious buttons still lead to the main menu or to a level that takes moves.
 class Monkey : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    Monkey() : _dice(GetParam()) { Relaunch(); }
-
-    void Play(float minutes) {
+    void Play(int seed, float minutes) {
+        _seed = seed;
+        _dice = RandomGenerator(seed);
+        _actions.clear();
+        _earlierFrames = 0;
+        driver.reset();
+        _folder.emplace();
         try {
+            Relaunch();
             for (float nextCheck = 0; played() < minutes * 60 && !HasFailure();) {
                 if (played() >= nextCheck) {
                     ExpectWithinReach();
@@ -78,6 +80,7 @@ protected:
                 Act();
                 if (Device::QuitRequested()) Relaunch();
             }
+            ExpectNoErrors();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << Report();
         }
@@ -88,11 +91,17 @@ private:
     float played() const { return static_cast<float>(_earlierFrames + Time::frame()) / Time::kFramesPerSecond; }
 
     void Relaunch() {
-        if (driver) _earlierFrames += Time::frame();
+        if (driver) {
+            ExpectNoErrors();
+            _earlierFrames += Time::frame();
+        }
         driver.reset();
         Remember("launch");
-        LaunchGame(_folder.path());
+        LaunchGame(_folder->path());
     }
+
+    /// A launch counts its errors afresh.
+    void ExpectNoErrors() const { EXPECT_EQ(Log::errorCount(), 0) << Report(); }
 
     void Act() {
         struct Choice {
@@ -240,22 +249,26 @@ private:
     }
 
     std::string Report() const {
-        std::string report = fmt::format("\nwith seed {}, after:\n", GetParam());
+        std::string report = fmt::format("\nwith seed {}, after:\n", _seed);
         for (const std::string& action : _actions) report += "  " + action + "\n";
         return report + DescribeState();
     }
 
-    TemporaryFolder _folder;
+    int _seed = 0;
+    std::optional<TemporaryFolder> _folder;
     RandomGenerator _dice;
     std::deque<std::string> _actions;
     std::int64_t _earlierFrames = 0;
 };
 
 TEST_P(Monkey, NeitherBreaksNorStrandsTheGame) {
-    Play(Asked("MARIVOLE_MONKEY_MINUTES", kDefaultMinutes));
+    const int seeds = static_cast<int>(Asked("MARIVOLE_MONKEY_SEEDS", kDefaultSeeds));
+    for (int seed = GetParam(); seed <= seeds && !HasFailure(); seed += kLanes) {
+        Play(seed, Asked("MARIVOLE_MONKEY_MINUTES", kDefaultMinutes));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(MonkeySeeds, Monkey, testing::ValuesIn(SeedsToPlay()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(MonkeyLane, Monkey, testing::Range(1, kLanes + 1), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace marivole
