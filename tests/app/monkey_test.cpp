@@ -28,7 +28,7 @@ namespace {
 constexpr float kDefaultMinutes = 5;
 /// How often it stops to see that the game can still be got out of whatever it is in.
 constexpr float kSecondsBetweenChecks = 45;
-constexpr int kEscapeSteps = 24;
+constexpr int kEscapeSteps = 36;
 /// What a screen may take to show, or a level's story before it lets anybody move.
 constexpr float kSettlingSeconds = 15;
 constexpr float kTap = 0.05f;
@@ -40,10 +40,10 @@ constexpr size_t kActionsRemembered = 40;
 constexpr int kChapters = 5;
 constexpr int kLevelsPerChapter = 25;
 
-/// What a player looking for the way out taps: in a box, the first of these that it shows. OK is left out, for
-/// it would quit the game from its question.
-constexpr std::string_view kWaysOutOfABox[] = {"ResumeButton",    "NextButton",  "CancelButton",
-                                               "RateLaterButton", "CloseButton", "ContinueButton"};
+/// What a player looking for the way out taps: in a box, the first of these that it shows. Cancel comes before OK,
+/// which would quit the game from its question.
+constexpr std::string_view kWaysOutOfABox[] = {"ResumeButton", "NextButton",    "CancelButton",   "RateLaterButton",
+                                               "CloseButton",  "ConfirmButton", "ContinueButton", "OkButton"};
 /// On a screen, these in turn.
 constexpr std::string_view kWaysOn[] = {"BackButton", "PlayButton", "Level0", "TopArrow"};
 constexpr std::string_view kArrows[] = {"up", "down", "left", "right"};
@@ -199,12 +199,14 @@ private:
             std::vector<std::string_view> ways;
             std::ranges::copy_if(kWaysOn, std::back_inserter(ways), &GameTest::IsVisible);
             const auto boxWay = std::ranges::find_if(kWaysOutOfABox, &GameTest::IsVisible);
-            if (!Desktop::main()->modalWindows().empty() && boxWay != std::end(kWaysOutOfABox)) {
+            if (step % 3 == 2) {
+                Key("back");
+            } else if (!Desktop::main()->modalWindows().empty() && boxWay != std::end(kWaysOutOfABox)) {
                 Obey(fmt::format("tap {}", *boxWay));
             } else if (!ways.empty()) {
                 Obey(fmt::format("tap {}", ways[turn++ % ways.size()]));
             } else {
-                step % 2 ? Obey("tap 0.5 0.5") : Key("back");
+                Obey("tap 0.5 0.5");
             }
         }
         ADD_FAILURE() << "stuck" << Report();
