@@ -45,7 +45,7 @@ constexpr int kLevelsPerChapter = 25;
 constexpr std::string_view kWaysOutOfABox[] = {"ResumeButton", "NextButton",    "CancelButton",   "RateLaterButton",
                                                "CloseButton",  "ConfirmButton", "ContinueButton", "OkButton"};
 /// On a screen, these in turn.
-constexpr std::string_view kWaysOn[] = {"BackButton", "PlayButton", "Level0", "TopArrow"};
+constexpr std::string_view kWaysOn[] = {"BackButton", "PlayButton", "Level0", "TopArrow", "RetryButton"};
 constexpr std::string_view kArrows[] = {"up", "down", "left", "right"};
 
 /// The seeds are dealt out to this many tests, which can run side by side.
