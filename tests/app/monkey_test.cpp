@@ -183,11 +183,12 @@ private:
     }
 
     /// The driver's short cut into any level, which reaches the later chapters sooner. Half the time it is the last
-    /// of a chapter, whose end leads on to the next chapter or to the outro.
+    /// of a chapter, and half the time it is won at once, which leads on to the next chapter or to the outro.
     void JumpToALevel() {
         if (_dice.Int(0, 4) != 0) return Idle();
         const int level = _dice.Int(0, 2) ? kLevelsPerChapter : _dice.Int(1, kLevelsPerChapter + 1);
         Obey(fmt::format("level {} {}", _dice.Int(1, kChapters + 1), level));
+        if (_dice.Int(0, 2)) PlayTheSolution();
     }
 
     void ExpectWithinReach() {
