@@ -57,8 +57,8 @@ std::string ScenePositions() {
 }
 
 /// The whole game from a first launch to the credits, by pointer and keys alone. Every level is played by the
-/// solution in its source, at the pace of its timing where it has one, and every box that turns up is answered as a
-/// player would. Whatever cannot be reached by input ends the run.
+/// solution in its source, by swipes and by arrow keys in turn, at the pace of its timing where it has one, and every
+/// box that turns up is answered as a player would. Whatever cannot be reached by input ends the run.
 class Campaign : public GameTest {
 protected:
     struct Outcome {
@@ -142,7 +142,7 @@ private:
         for (size_t i = 0; i < moves.size() && !game().ended(); ++i) {
             if (!source.timing.empty()) AwaitMoment(source.timing[i] + kTimedMoveShare * levels::kMoveWindowSeconds);
             AwaitInput();
-            MakeMoves(*driver, moves.substr(i, 1));
+            MakeMoves(*driver, moves.substr(i, 1), level % 2 ? MoveInput::Keys : MoveInput::Swipes);
         }
         driver->RunUntil("the end of the level", [this] { return !Look() && game().ended(); });
         ASSERT_TRUE(game().won()) << DescribeState();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kMoveLetters = "UDLR";
 constexpr std::array kMoveKeys{Key::Up, Key::Down, Key::Left, Key::Right};
+constexpr std::array kMoveDirections{kUp, kDown, kLeft, kRight};
 
 // Closed in the usual way, many a window would open the next.
 void RemoveAllWindows(Desktop& desktop) {
@@ -66,13 +67,14 @@ void AwaitLevel(const Driver& driver) {
     driver.RunUntil("the level", [] { return TheGame::Instance ? TakesInput(*TheGame::Instance) : HasBeenRefused(); });
 }
 
-void MakeMoves(const Driver& driver, std::string_view moves) {
+void MakeMoves(const Driver& driver, std::string_view moves, MoveInput by) {
     if (moves.find_first_not_of(kMoveLetters) != moves.npos) throw DriveError("a move is one of U, D, L and R");
     const Ref<TheGame> game = TheGame::Instance;
     if (!game) throw DriveError("no level is being played");
     for (const char letter : moves) {
         if (!game || game->ended()) return;
-        driver.PressKey(kMoveKeys[kMoveLetters.find(letter)]);
+        const size_t move = kMoveLetters.find(letter);
+        by == MoveInput::Keys ? driver.PressKey(kMoveKeys[move]) : driver.Swipe(kMoveDirections[move]);
         driver.RunUntil("everybody to stand still", [&game] { return !game || StandsStill(*game); });
     }
 }
