@@ -170,6 +170,25 @@ TEST_F(WindowsTest, OneDimmerServesAllBoxesAndATapOnItClosesTheTopOne) {
     EXPECT_TRUE(desktop.overlays->entity().active());
 }
 
+TEST_F(WindowsTest, ABoxLetsNoTapThroughWhileItAppears) {
+    Button& beneath = AddRoundButton(ShowBlankScreen(), "Beneath", Spot::Centre(), "back");
+    int clicks = 0;
+    beneath.OnClick.Subscribe(nullptr, [&clicks] { ++clicks; });
+    RunFrames();
+    Tap(CentreOf(beneath));
+    ASSERT_EQ(clicks, 1);
+
+    WindowA& box = WindowA::Create("UI/Box")->ShowModal();
+    RunFrames(2);
+    Tap(kBesideTheBox);
+    Tap(CentreOf(beneath));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(box.IsClosing());
+    RunSeconds(0.6f);
+    Tap(kBesideTheBox);
+    EXPECT_TRUE(box.IsClosing());
+}
+
 TEST_F(WindowsTest, ClosingAllModalsLeavesACleanSlate) {
     ShowBox();
     ShowBox();

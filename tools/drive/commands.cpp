@@ -23,8 +23,6 @@ using Arguments = std::span<const std::string>;
 constexpr float kLongestWait = 24 * 60 * 60;
 constexpr int kLastOrdinal = 255;
 constexpr float kTapSeconds = 0.05f;
-/// As a share of the screen's width.
-constexpr float kSwipeLength = 0.25f;
 
 float Number(const std::string& word, float most) {
     float number = -1;
@@ -90,8 +88,7 @@ void Hold(Driver& driver, Arguments arguments) {
 void Swipe(Driver& driver, Arguments arguments) {
     const Vec2 direction =
         Choose<Vec3>(arguments[0], {{"up", kUp}, {"down", kDown}, {"left", kLeft}, {"right", kRight}});
-    const Vec2 center = Screen::size() / 2.0f;
-    driver.Drag(center, center + direction * kSwipeLength * Screen::size().x);
+    driver.Swipe(direction);
 }
 
 int Ordinal(const std::string& word) {

@@ -18,6 +18,8 @@ namespace marivole {
 namespace {
 
 constexpr int kDragFrames = 6;
+/// As a share of the screen's width.
+constexpr float kSwipeLength = 0.25f;
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond));
@@ -88,6 +90,11 @@ void Driver::Drag(Vec2 from, Vec2 to) const {
         Send(MouseInput{PointerPhase::Move, Lerp(from, to, static_cast<float>(frame) / kDragFrames)});
     }
     Send(MouseInput{PointerPhase::Up, to});
+}
+
+void Driver::Swipe(Vec2 direction) const {
+    const Vec2 center = Screen::size() / 2.0f;
+    Drag(center, center + direction * kSwipeLength * Screen::size().x);
 }
 
 void Driver::SaveShot(const std::filesystem::path& file) const {

@@ -46,6 +46,8 @@ public:
     /// Positions are screen pixels.
     void Press(Vec2 position, float seconds) const;
     void Drag(Vec2 from, Vec2 to) const;
+    /// Drags from the middle of the screen, a quarter of its width up, down, left or right.
+    void Swipe(Vec2 direction) const;
     void SaveShot(const std::filesystem::path& file) const;
 
 private:

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kMoveLetters = "UDLR";
 constexpr std::array kMoveKeys{Key::Up, Key::Down, Key::Left, Key::Right};
+constexpr std::array kMoveDirections{kUp, kDown, kLeft, kRight};
 
 // Closed in the usual way, many a window would open the next.
 void RemoveAllWindows(Desktop& desktop) {
@@ -26,12 +27,6 @@ void RemoveAllWindows(Desktop& desktop) {
     desktop.windowsQueue.RemoveAll();
     desktop.windowsFlow.Clear();
     desktop.windowWait = 0;
-}
-
-bool TakesInput(const TheGame& game) {
-    const bool hasSlidIn = game.introFinished && !Tween::IsRunning(game.gameCamera->entity());
-    return hasSlidIn && game.window->finishedShowing && !game.paused() && game.isInputAllowed && game.isAtRest() &&
-           Desktop::main()->modalWindows().empty();
 }
 
 bool HasBeenRefused() {
@@ -46,6 +41,12 @@ bool StandsStill(const TheGame& game) {
 }
 
 }  // namespace
+
+bool TakesInput(const TheGame& game) {
+    const bool hasSlidIn = game.introFinished && !Tween::IsRunning(game.gameCamera->entity());
+    return hasSlidIn && game.window->finishedShowing && !game.paused() && game.isInputAllowed && game.isAtRest() &&
+           Desktop::main()->modalWindows().empty();
+}
 
 void BeginLevel(const Driver& driver, int chapter, int level) {
     RemoveAllWindows(*Desktop::main());
@@ -66,13 +67,14 @@ void AwaitLevel(const Driver& driver) {
     driver.RunUntil("the level", [] { return TheGame::Instance ? TakesInput(*TheGame::Instance) : HasBeenRefused(); });
 }
 
-void MakeMoves(const Driver& driver, std::string_view moves) {
+void MakeMoves(const Driver& driver, std::string_view moves, MoveInput by) {
     if (moves.find_first_not_of(kMoveLetters) != moves.npos) throw DriveError("a move is one of U, D, L and R");
     const Ref<TheGame> game = TheGame::Instance;
     if (!game) throw DriveError("no level is being played");
     for (const char letter : moves) {
         if (!game || game->ended()) return;
-        driver.PressKey(kMoveKeys[kMoveLetters.find(letter)]);
+        const size_t move = kMoveLetters.find(letter);
+        by == MoveInput::Keys ? driver.PressKey(kMoveKeys[move]) : driver.Swipe(kMoveDirections[move]);
         driver.RunUntil("everybody to stand still", [&game] { return !game || StandsStill(*game); });
     }
 }

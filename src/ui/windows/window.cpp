@@ -102,6 +102,9 @@ void WindowA::OnStart() {
 
 Routine WindowA::_FinishedShowing(bool initialBlocksRaycasts, bool initialInteractable) {
     DisableInput();
+    // A box that is still appearing swallows the pointer. Let through, a quick second tap would reach the screen
+    // beneath it, and could open another box over this one or restart the level behind it.
+    if (isModal) canvasGroup->blocksPointer = true;
     if (const ShowEffect* effect = ShowEffect::EnabledOn(entity())) {
         co_await Seconds(effect->duration);
     } else {
