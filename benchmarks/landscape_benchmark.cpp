@@ -14,6 +14,7 @@
 #include "session/chapter_themes.h"
 #include "session/game_session.h"
 #include "templates/landscapes/landscape_templates.h"
+#include "ui/windows/desktop.h"
 
 namespace marivole {
 namespace {
@@ -94,6 +95,17 @@ void FrameOfThePlayScreen(benchmark::State& state) {
     yardstick.Measure(state);
 }
 BENCHMARK(FrameOfThePlayScreen)->Apply(ForEachChapter);
+
+/// Behind a box the dimmer shows a blur that it drew once, over the play screen that goes on beneath it.
+void FrameOfThePausedPlayScreen(benchmark::State& state) {
+    const Yardstick yardstick;
+    Driver driver({}, Driver::Drawing::OnlyShots);
+    driver.Obey(fmt::format("level {} 25", state.range()));
+    driver.Obey("key back");
+    if (!TheGame::Instance || Desktop::main()->modalWindows().empty()) return state.SkipWithError("no pause box");
+    yardstick.Measure(state);
+}
+BENCHMARK(FrameOfThePausedPlayScreen)->Apply(ForEachChapter);
 
 }  // namespace
 }  // namespace marivole

@@ -52,8 +52,12 @@ function(marivole_compile_levels outputs)
     set(${outputs} ${${outputs}} ${chapter_list} PARENT_SCOPE)
 endfunction()
 
+# The window takes the largest picture of the icon; the desktop's menu takes each size from the install.
+set(MARIVOLE_ICON_SIZES 16 32 48 256)
+set(MARIVOLE_ICON_OUTPUT ${PROJECT_BINARY_DIR}/icons)
+
 function(marivole_render_icon outputs)
-    set(drawing ${MARIVOLE_CONTENT_SOURCE}/Sprites/logos/emblem.svg)
+    set(drawing ${MARIVOLE_CONTENT_SOURCE}/Icons/marivole.svg)
     set(icon ${MARIVOLE_CONTENT_OUTPUT}/icon.png)
     add_custom_command(
         OUTPUT ${icon}
@@ -61,7 +65,19 @@ function(marivole_render_icon outputs)
         DEPENDS ${drawing}
         COMMENT "Rendering the window's icon"
         VERBATIM)
-    set(${outputs} ${${outputs}} ${icon} PARENT_SCOPE)
+    list(APPEND ${outputs} ${icon})
+    foreach(size ${MARIVOLE_ICON_SIZES})
+        set(picture ${MARIVOLE_ICON_OUTPUT}/${size}x${size}/marivole.png)
+        add_custom_command(
+            OUTPUT ${picture}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${MARIVOLE_ICON_OUTPUT}/${size}x${size}
+            COMMAND rsvg-convert --width ${size} --height ${size} --output ${picture} ${drawing}
+            DEPENDS ${drawing}
+            COMMENT "Rendering the icon at ${size} pixels"
+            VERBATIM)
+        list(APPEND ${outputs} ${picture})
+    endforeach()
+    set(${outputs} ${${outputs}} PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE ${MARIVOLE_CONTENT_SOURCE} ${MARIVOLE_CONTENT_SOURCE}/*)
@@ -71,7 +87,7 @@ marivole_render_icon(content_outputs)
 foreach(file ${content_files})
     if(file MATCHES "^(Sprites/[^/]+)/atlas\\.json$")
         marivole_add_atlas(${CMAKE_MATCH_1} content_outputs)
-    elseif(NOT file MATCHES "^(Sprites|Levels)/|\\.abc$")
+    elseif(NOT file MATCHES "^(Sprites|Levels|Icons)/|\\.abc$")
         marivole_copy_content(${file} content_outputs)
     endif()
 endforeach()

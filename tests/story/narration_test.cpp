@@ -86,6 +86,33 @@ TEST_F(NarrationTest, ABubbleFollowsItsSpeakerAndStaysOnTheScreen) {
     }
 }
 
+// A row of obstacles just over the boy, or just under him: his words stand on the side that leaves them in sight.
+TEST_F(NarrationTest, ABubbleHangsBelowItsSpeakerOnlyWhenThatHidesFewerPieces) {
+    const std::string open = " . . . . . . .\n";
+    const std::string row = " . O O O O . .\n";
+    const std::string speakers = " . B . . . G .\n";
+    for (const auto& [board, below] : {std::pair(open + row + speakers + open + open, true),
+                                       std::pair(open + open + speakers + row + open, false)}) {
+        Enter("@1,-1\nraw:What did she sing to us?", "board:\n" + open + board);
+        Do("wait 2");
+        ASSERT_EQ(bubbles().size(), 1u);
+        const TextBubble& bubble = *bubbles()[0];
+        EXPECT_EQ(bubble.hangsBelow(), below);
+
+        const Desktop& desktop = *Desktop::main();
+        const Rect body = desktop.GetAbsoluteRect(UiRect::Of(*bubble.backgrounds[0]));
+        const Vec2 speaker = desktop.WorldToDesktop(*game().gameCamera, speakerOf(bubble).position());
+        EXPECT_EQ(body.y > speaker.y, !below);
+        int obstacles = 0;
+        for (const Block* block : game().blocks.GetBlocksOfType<Block>()) {
+            if (block->blockType != BlockType::Default) continue;
+            EXPECT_FALSE(body.Contains(desktop.WorldToDesktop(*game().gameCamera, block->position())));
+            ++obstacles;
+        }
+        EXPECT_EQ(obstacles, 4);
+    }
+}
+
 TEST_F(NarrationTest, CommandsMoveAndAnimateTheSpeaker) {
     Enter(
         "@start\n[moveup]\n@1\n[moveup]\n+1\n[stage x, moveright]\n+1\n[movedown]\n+1\n[moveleft]\n"

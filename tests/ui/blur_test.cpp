@@ -36,6 +36,24 @@ TEST_F(BlurTest, TheDimmerShowsTheScreenBlurredInPlaceAndGivesItBack) {
     EXPECT_LT(redAt(Shoot(), -200), 0.1f);
 }
 
+// Nothing is drawn between the frames of a test, so all that the dimmer shows of the world it has to draw itself.
+TEST_F(BlurTest, TheDimmerDrawsThePicturesOfTheWorldAndWhatLiesBeneathTheWindows) {
+    constexpr Color kRed{1, 0, 0, 1};
+    constexpr Color kGreen{0, 1, 0, 1};
+    Camera& world = AddPixelCamera(kRed);
+    world.target = Texture::CreateTarget(64, 64);
+    AddRect(screen, "World", Placement::Between({0, 0}, {0.5f, 1})).Add<RawImage>().texture = world.target;
+    AddPixelCamera(kGreen).depth = -1;
+    DesktopUtils::ShowMessageBox("Hello");
+    RunSeconds(1);
+
+    const Pixels shot = Shoot();
+    const Color left = shot.ColorAt(Screen::width / 2 - 200, 100);
+    const Color right = shot.ColorAt(Screen::width / 2 + 200, 100);
+    EXPECT_GT(left.r - right.r, 0.3f);
+    EXPECT_GT(right.g - left.g, 0.3f);
+}
+
 TEST_F(BlurTest, ADynamicBlurFollowsItsText) {
     Text& text = AddText(screen, "Text", Placement::Centered({400, 200}), "", Lettering::kTitle, kBlack);
     Entity& glow = AddRect(text.entity(), "Glow");

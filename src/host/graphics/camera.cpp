@@ -107,6 +107,25 @@ void Camera::RenderAll() {
     for (Camera* camera : InDepthOrder()) camera->Render();
 }
 
+bool Camera::RenderBefore(const Camera& camera, const TexturePtr& screen, Rect area) {
+    bool drewOnScreen = false;
+    for (Camera* earlier : InDepthOrder()) {
+        if (earlier == &camera) break;
+        if (earlier->target) {
+            earlier->Render();
+            continue;
+        }
+        const Rect viewport = earlier->viewport;
+        earlier->target = screen;
+        earlier->viewport = Rect::Between(area.PointAt(viewport.min()), area.PointAt(viewport.max()));
+        earlier->Render();
+        earlier->target = nullptr;
+        earlier->viewport = viewport;
+        drewOnScreen = true;
+    }
+    return drewOnScreen;
+}
+
 void Camera::NotifyAll() {
     for (Camera* camera : InDepthOrder()) camera->Notify();
 }

@@ -57,6 +57,10 @@ public:
 
     /// The drawing step of a frame.
     static void RenderAll();
+    /// Draws again, in their order, the running cameras that draw before `camera`, so that the pictures it shows are
+    /// fresh. What they would draw on the screen goes into `area` of `screen` instead, `area` being in fractions.
+    /// Returns whether any of them drew there.
+    static bool RenderBefore(const Camera& camera, const TexturePtr& screen, Rect area);
     /// The same without pixels: only the notices are given.
     static void NotifyAll();
 

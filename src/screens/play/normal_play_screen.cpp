@@ -69,9 +69,9 @@ void NormalPlayScreen::OnUpdate() {
 // The blur behind the end-of-level box is taken again from one picture without the board.
 void NormalPlayScreen::OnLateUpdate() {
     if (!game || framesToRefreshModalsBackground <= 0 || !Desktop::main()->hasModalWindowActive()) return;
-    --framesToRefreshModalsBackground;
+    // The camera is still hidden while the blur draws the world afresh.
+    if (--framesToRefreshModalsBackground == 0) Desktop::main()->RefreshModalsBackground();
     game->gameCamera->entity().setActive(framesToRefreshModalsBackground != 1);
-    if (framesToRefreshModalsBackground == 0) Desktop::main()->RefreshModalsBackground();
 }
 
 void NormalPlayScreen::OnApplicationPause(bool paused) {

@@ -15,6 +15,7 @@
 #include "rules/the_game.h"
 #include "session/game_config.h"
 #include "session/locale.h"
+#include "story/narration/bubble_side.h"
 #include "story/narration/dialogue_script.h"
 #include "story/narration/text_bubble.h"
 #include "ui/windows/desktop.h"
@@ -24,6 +25,8 @@ namespace {
 
 /// From the speaker's cell to the point of the bubble.
 constexpr float kCellsAboveSpeaker = 0.65f;
+/// A bubble stands over its speaker unless hanging below hides this many pieces fewer.
+constexpr float kPiecesWorthMoving = 0.1f;
 constexpr int kGirlsBackground = 1;
 constexpr float kAnchorToTheLeft = 0.8f;
 
@@ -184,7 +187,7 @@ void NarrationBlock::OnUpdate() {
     dialogueTimer += Time::delta();
     if (!dialogueLines.empty() && dialogueTimer >= dialogueLines.front().moment) PlayFirstOf(dialogueLines);
     for (const TextBubble* bubble : textBubbles) {
-        if (bubble->objectFollowed) WorldPositionToDesktopPosition(*bubble->objectFollowed, bubble->rect(), Vec3(0));
+        if (bubble->objectFollowed) Follow(*bubble);
     }
 }
 
@@ -209,6 +212,7 @@ void NarrationBlock::ShowTextBubble(float duration, PlayerKind who, std::string_
     bubble.setWidth(BubbleWidthFor(*bubble.message));
     if (point.x > desktop->size().x / 2) bubble.SetAnchor(kAnchorToTheLeft);
     if (who == PlayerKind::Girl) bubble.SetBackground(kGirlsBackground);
+    ChooseSide(bubble);
     bubble.OnClick.Subscribe(this, [this, &bubble] { OnTextBubbleClick(bubble); });
     textBubbles.emplace_back(&bubble);
 }
@@ -218,6 +222,33 @@ Vec2 NarrationBlock::WorldPositionToDesktopPosition(const Entity& wt, UiRect& dp
     const Vec2 point = Desktop::main()->WorldToDesktop(*game->gameCamera, above);
     dp.setAnchoredPosition3(Vec3(point, 0) + offset);
     return point;
+}
+
+void NarrationBlock::Follow(const TextBubble& bubble) const {
+    const Entity& speaker = *bubble.objectFollowed;
+    Vec3 offset(0);
+    // Hanging below, the point is the speaker's own cell, and the tail reaches down past the feet.
+    if (bubble.hangsBelow()) {
+        const Vec3 above = Stepped(speaker.position(), kForward, kCellsAboveSpeaker);
+        const Desktop& desktop = *Desktop::main();
+        offset = Vec3(desktop.WorldToDesktop(*game->gameCamera, speaker.position()) -
+                          desktop.WorldToDesktop(*game->gameCamera, above),
+                      0);
+    }
+    WorldPositionToDesktopPosition(speaker, bubble.rect(), offset);
+}
+
+// Once, as it opens: a bubble that changed sides as its speaker walks would be hard to read.
+void NarrationBlock::ChooseSide(TextBubble& bubble) const {
+    const float hiddenAbove = PiecesHiddenBy(*game, bubble.BalloonRect(), *bubble.objectFollowed);
+    bubble.HangBelow(true);
+    Follow(bubble);
+    const Rect below = bubble.BalloonRect();
+    // Pushed up by the screen's lower edge, it would cover its own speaker.
+    const bool fits = below.max().y <= bubble.pos().y;
+    if (fits && PiecesHiddenBy(*game, below, *bubble.objectFollowed) + kPiecesWorthMoving < hiddenAbove) return;
+    bubble.HangBelow(false);
+    Follow(bubble);
 }
 
 void NarrationBlock::OnTextBubbleClick(TextBubble& sender) {

@@ -81,6 +81,10 @@ private:
     void OnGameEvent(const GameEvents::Event& ev);
     void PlayFirstOf(std::deque<DialogueLine>& lines);
     Vec2 WorldPositionToDesktopPosition(const Entity& wt, UiRect& dp, Vec3 offset) const;
+    /// Puts the bubble over its speaker, or under the speaker when it hangs below.
+    void Follow(const TextBubble& bubble) const;
+    /// Hangs the bubble below its speaker when it hides fewer pieces there.
+    void ChooseSide(TextBubble& bubble) const;
     void OnTextBubbleClick(TextBubble& sender);
 
     void ExecuteCommand(Player* p, std::string_view cmd);

@@ -43,6 +43,15 @@ void TextBubble::SetAnchor(float anchorX) {
     textRectangle->SetOffsets({shift, textRectangle->offsetMin().y}, {shift, textRectangle->offsetMax().y});
 }
 
+// The tail mirrors about the point, and `BalloonRect` does the same with the words.
+void TextBubble::HangBelow(bool below) {
+    _hangsBelow = below;
+    const Vec2 tail = arrowRectangle->anchoredPosition();
+    const float side = below ? -1 : 1;
+    arrowRectangle->setAnchoredPosition({tail.x, side * std::abs(tail.y)});
+    arrowRectangle->entity().setLocalScale(Vec3(1, side, 1));
+}
+
 void TextBubble::SetBackground(int index) {
     for (int i = 0; i < std::ssize(backgrounds); ++i) {
         backgrounds[i]->setActive(i == index);
@@ -70,15 +79,26 @@ void TextBubble::OnUpdate() {
     if (destroyTimer < 0) PopOut();
 }
 
+Rect TextBubble::BalloonRect() const {
+    const Vec2 words = _wordsSize ? *_wordsSize : SnugSize(*message, textRectangle->width());
+    const Vec2 corner = textCorner();
+    const float underThePoint = 2 * pos().y - corner.y - words.y;
+    Vec2 beside{std::max(corner.x, pos().x + kOverlap - words.x), _hangsBelow ? underThePoint : corner.y};
+    if (const Desktop* desktop = Desktop::main()) {
+        beside = glm::max(kEdgeRoom, glm::min(beside, desktop->size() - kEdgeRoom - words));
+    }
+    return Rect::Between(beside, beside + words);
+}
+
 // Measured at full size, so that the balloon does not slide about while it pops.
 void TextBubble::OnLateUpdate() {
-    const Desktop* desktop = Desktop::main();
-    if (!desktop) return;
     if (!_wordsSize) _wordsSize = SnugSize(*message, textRectangle->width());
-    const Vec2 corner = pos() + textRectangle->anchorMin() * size() + textRectangle->offsetMin();
-    const Vec2 overThePoint{std::max(corner.x, pos().x + kOverlap - _wordsSize->x), corner.y};
-    const Vec2 onScreen = glm::max(kEdgeRoom, glm::min(overThePoint, desktop->size() - kEdgeRoom - *_wordsSize));
-    balloon->Place(Placement::Pinned(Anchor::kBottomLeft, onScreen - corner, *_wordsSize));
+    const Rect placed = BalloonRect();
+    balloon->Place(Placement::Pinned(Anchor::kBottomLeft, placed.min() - textCorner(), placed.size()));
+}
+
+Vec2 TextBubble::textCorner() const {
+    return pos() + textRectangle->anchorMin() * size() + textRectangle->offsetMin();
 }
 
 void TextBubble::PopIn() {

@@ -35,6 +35,11 @@ public:
 
     /// Above 0.5 the words stand left of the point, otherwise right of it.
     void SetAnchor(float anchorX);
+    /// Hangs the words under the point and turns the tail up to it, or stands them over it again.
+    void HangBelow(bool below);
+    bool hangsBelow() const { return _hangsBelow; }
+    /// Where the words and their background stand, in the rectangle of the bubble's parent.
+    Rect BalloonRect() const;
     void SetBackground(int index);
     float lifeLeft() const { return destroyTimer; }
     void DestroyAfter(float d) { destroyTimer = d; }
@@ -48,9 +53,12 @@ public:
 
 private:
     void PopIn();
+    /// The lower-left corner of `textRectangle`, in the rectangle of the bubble's parent.
+    Vec2 textCorner() const;
 
     bool firstFrame = true;
     bool _leaving = false;
+    bool _hangsBelow = false;
     std::optional<Vec2> _wordsSize;
 };
 

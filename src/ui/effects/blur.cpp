@@ -88,6 +88,7 @@ void BlurElement::BlurInPlace() {
         temporaryCamera->layers = main->layers;
         temporaryCamera->backgroundColor = main->backgroundColor;
         temporaryCamera->entity().setPosition(main->entity().position());
+        DrawWhatLiesBeneath(*main);
     }
     Entity& borrowed = objectToBlur->entity();
     Entity* previousBlurredObjectParent = borrowed.parent();
@@ -96,6 +97,15 @@ void BlurElement::BlurInPlace() {
     Blur();
     borrowed.SetParent(previousBlurredObjectParent, Keep::Local);
     borrowed.setSiblingIndex(previousBlurredObjectSiblingIndex);
+}
+
+// The windows show the world through pictures that other cameras draw, and the screen may hold more beneath them.
+// The last frame's pictures would do, but only if that frame was drawn, and a box can open before any is.
+void BlurElement::DrawWhatLiesBeneath(const Camera& main) {
+    const Vec2 screen = Screen::size();
+    const Vec2 border = extraBorders / (screen + 2 * extraBorders);
+    const Rect onTheTexture = Rect::Between(border, 1.0f - border);
+    if (Camera::RenderBefore(main, renderTextures[0], onTheTexture)) temporaryCamera->clear = Camera::Clear::Nothing;
 }
 
 void BlurElement::BlurCopy() {

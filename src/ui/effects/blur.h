@@ -50,6 +50,7 @@ public:
 private:
     void CreateSetup();
     void BlurInPlace();
+    void DrawWhatLiesBeneath(const Camera& main);
     void BlurCopy();
     void Blur();
 
