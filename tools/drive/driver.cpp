@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "drive/commands.h"
+#include "host/canvas/canvas.h"
+#include "host/canvas/pointer.h"
 #include "host/core/time.h"
 #include "host/device/device.h"
 #include "host/device/wall_clock.h"
@@ -20,6 +22,33 @@ namespace {
 constexpr int kDragFrames = 6;
 /// As a share of the screen's width.
 constexpr float kSwipeLength = 0.25f;
+
+/// The picture of the board, which takes the swipes of a level.
+constexpr std::string_view kBoardPicture = "GameAreaProjection";
+/// How far apart, as a share of the screen's width, the places are that a finger tries.
+constexpr float kFingerStep = 0.05f;
+constexpr int kFingerSteps = 8;
+
+/// Where a player puts a finger down to swipe: the middle of the screen, unless something there that takes the
+/// pointer, a speech bubble say, stands over the board; then the nearest place where the board can be touched.
+Vec2 SwipeStart() {
+    const Vec2 center = Screen::size() / 2.0f;
+    const auto onBoard = [](Vec2 place) {
+        const Entity* receiver = Pointer::ReceiverAt(place);
+        return receiver && receiver->name == kBoardPicture;
+    };
+    if (onBoard(center) || !Canvas::FindVisible(kBoardPicture)) return center;
+    const float step = kFingerStep * Screen::size().x;
+    for (int ring = 1; ring <= kFingerSteps; ++ring) {
+        for (int x = -ring; x <= ring; ++x) {
+            for (int y = -ring; y <= ring; ++y) {
+                const Vec2 place = center + step * Vec2(x, y);
+                if (std::max(std::abs(x), std::abs(y)) == ring && onBoard(place)) return place;
+            }
+        }
+    }
+    return center;
+}
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds * Time::kFramesPerSecond));
@@ -93,8 +122,8 @@ void Driver::Drag(Vec2 from, Vec2 to) const {
 }
 
 void Driver::Swipe(Vec2 direction) const {
-    const Vec2 center = Screen::size() / 2.0f;
-    Drag(center, center + direction * kSwipeLength * Screen::size().x);
+    const Vec2 start = SwipeStart();
+    Drag(start, start + direction * kSwipeLength * Screen::size().x);
 }
 
 void Driver::SaveShot(const std::filesystem::path& file) const {
