@@ -12,6 +12,8 @@ constexpr Color kHaze = kBargainingPalette.haze();
 constexpr float kWaterLine = 258;
 constexpr float kWaterShare = 1 - kWaterLine / Sheet::kSize.y;
 constexpr Vec2 kMoon{352, 142};
+// Nearer than the daytime skies, so that the stars shift a little less when the camera tilts.
+constexpr float kNightSky = 300;
 constexpr Color kGlint = Color::Hex(0xBFE0DC);
 
 /// From the bottom of the screen (0) to the water line (1).
@@ -37,7 +39,7 @@ void Reflect(LandscapeBuilder& land, const Entity& original, float alpha) {
 }
 
 void AddSky(LandscapeBuilder& land) {
-    land.Layer("Sky", 300);
+    land.Layer("Sky", kNightSky);
     land.Strew({"star", {-20, -20}, {560, 90}, 48, {3, 6}, Gradient::Through({kWhite.WithAlpha(0.4f), kWhite})});
     land.Strew({"star",
                 {-20, 90},
@@ -171,7 +173,7 @@ void AddFloatingThings(LandscapeBuilder& land) {
 }
 
 void AddForeground(LandscapeBuilder& land) {
-    land.Layer("Foreground", -220);
+    land.Layer("Foreground", LayerDistance::kForeground);
     land.Place("reeds", {22, 945}).Swaying(1.2f, 5.7f);
     land.Place("reeds", {520, 948}, 1.05f).Mirrored().Swaying(-1.2f, 6.6f);
     land.Foreground();
@@ -183,7 +185,7 @@ void BuildBargaining(Entity& root) {
     LandscapeBuilder land(root, "bargaining", kBargainingPalette, kWaterLine - 10);
     AddSky(land);
     // At the distance that tilting leaves in place, so that the water line stays where the mirror expects it.
-    land.Layer("Lake", 0);
+    land.Layer("Lake", LayerDistance::kSlope);
     const std::vector<const Entity*> shore = AddShore(land);
     AddWater(land);
     for (const Entity* part : shore) Reflect(land, *part, 0.4f);

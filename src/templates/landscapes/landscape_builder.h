@@ -82,6 +82,20 @@ private:
 /// Gives `entity` a strip of a gradient. The material is the renderer's from the start, so a swap can fade it.
 GradientPlane& MakeGradientPlane(Entity& entity, Gradient gradient, MaterialPtr material, int sortingOrder);
 
+/// How far each of the usual layers lies beyond the point that the camera turns around. When the camera tilts, a layer
+/// at that point stays in place, and the farther one lies from it, either way, the more it shifts.
+namespace LayerDistance {
+inline constexpr float kSky = 400;
+inline constexpr float kFarHills = 260;
+inline constexpr float kTreeHill = 100;
+inline constexpr float kSlope = 0;
+/// Rain and embers, between the slope and the viewer.
+inline constexpr float kWeather = -40;
+inline constexpr float kNearSlope = -70;
+inline constexpr float kNearBank = -140;
+inline constexpr float kForeground = -220;
+}  // namespace LayerDistance
+
 /// Drawn in front of every layer of a landscape.
 inline constexpr int kInFrontOfScenery = 5000;
 
