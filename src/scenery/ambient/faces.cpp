@@ -15,6 +15,11 @@ constexpr float kEyesIdleTime = 3.5f;
 constexpr float kFaceIdleTime = 1.85f;
 constexpr float kGlanceTime = 0.85f;
 constexpr float kGlanceReach = 1.05f;
+constexpr float kShortestBlink = 1;
+constexpr float kLongestBlink = 2.5f;
+// How long the eyes rest on what they glanced at before they come back.
+constexpr float kShortestLook = 1;
+constexpr float kLongestLook = 2;
 
 }  // namespace
 
@@ -74,7 +79,7 @@ void EyesBehaviour::ShowDefault() {
 
 Routine EyesBehaviour::_Blink() {
     OpenEyes(false);
-    co_await Seconds(Random::Float(1, 2.5f));
+    co_await Seconds(Random::Float(kShortestBlink, kLongestBlink));
     EyesDefault();
 }
 
@@ -82,7 +87,7 @@ Routine EyesBehaviour::_Look(Vec3 dir, float delay, float speed) {
     if (speed <= 0) co_return;
     co_await Seconds(delay);
     Tween::MoveLocal(entity(), eyesDefaultPosition + dir * kGlanceReach, kGlanceTime / speed).With(Ease::InBack);
-    co_await Seconds(kGlanceTime + Random::Float(1, 2));
+    co_await Seconds(kGlanceTime + Random::Float(kShortestLook, kLongestLook));
     EyesDefault();
 }
 
