@@ -35,6 +35,9 @@ constexpr Between<float> kLifeVariety{0.8f, 1.2f};
 constexpr Between<float> kSpeedVariety{0.7f, 1.3f};
 constexpr Between<float> kSizeVariety{0.8f, 1.15f};
 constexpr float kWitheredScale = 0.01f;
+// A landed leaf lies tipped back and turned aside by these many degrees, keeping its heading.
+constexpr float kLyingTilt = -60;
+constexpr float kLyingTurn = 40;
 
 float Vary(float value, Between<float> variety) {
     return Random::Float(variety.min, variety.max) * value;
@@ -86,7 +89,7 @@ Routine FallingLeaf::DoEndStage() {
     if (auto* ripple = entity().FindBelow<ParticleSystem>()) ripple->Play();
     co_await Seconds(kRippleTime);
     EnableMotion(false);
-    const Quat lying = FromEuler({-60, ToEuler(entity().rotation()).y, 40});
+    const Quat lying = FromEuler({kLyingTilt, ToEuler(entity().rotation()).y, kLyingTurn});
     Tween::Rotate(entity(), lying, kSettleTime).With(Ease::OutCirc).Then(this, [this] { Wither(); });
 }
 
