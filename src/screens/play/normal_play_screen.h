@@ -134,6 +134,8 @@ private:
     Routine _OnGameEnded(bool hasWon, float delay);
     void RateLevel();
     void OnGameWonClosed(WindowA& sender, int retValue);
+    /// Brings the HUD, the mask and the game's events to a level that has just replaced the one won.
+    void EnterLoadedLevel();
     int targetMoves() const;
     int starsEarned() const;
 

@@ -138,7 +138,11 @@ void NormalPlayScreen::NextLevel() {
     Desktop::main()->windowsQueue.RemoveAll();
     GameSession::IncrementLevel();
     if (!LoadGame()) return;
+    EnterLoadedLevel();
+    if (asksForRating) GameSession::TryToShowRateThisApp();
+}
 
+void NormalPlayScreen::EnterLoadedLevel() {
     // The last level may have been won before its script brought the HUD back.
     ShowUI(true, true);
     SendGameplayEnteredEvent(false);
@@ -155,7 +159,6 @@ void NormalPlayScreen::NextLevel() {
     FadeBoardSaturation(1);
     UpdateSolutionIndicator();
     GameEvents::ClearEvents();
-    if (asksForRating) GameSession::TryToShowRateThisApp();
 }
 
 void NormalPlayScreen::DoChapterOutro() {
