@@ -7,8 +7,8 @@
 #include "scenery/landscape/landscape_composer_transition.h"
 #include "session/chapter_themes.h"
 #include "templates/landscapes/chapter_pictures.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {

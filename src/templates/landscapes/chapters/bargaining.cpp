@@ -1,8 +1,8 @@
 #include "scenery/ambient/water.h"
 #include "scenery/effect_materials.h"
 #include "scenery/landscape/landscape_composer.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {

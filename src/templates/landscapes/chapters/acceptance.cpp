@@ -1,7 +1,7 @@
 #include "scenery/ambient/butterflies.h"
 #include "scenery/ambient/flower_loosing_petals.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {
