@@ -1,6 +1,6 @@
 #include "host/files/preferences.h"
 #include "rules/the_game.h"
-#include "screens/play/game_won_box_ex.h"
+#include "screens/play/boxes/game_won_box_ex.h"
 #include "screens/play/normal_play_screen.h"
 #include "screens/play/solution_hint.h"
 #include "session/game_events.h"
