@@ -90,14 +90,20 @@ void NormalPlayScreen::RateLevel() {
     if (isUndoTutorialLevel()) setUndoTutorialCompleted(true);
     if (isMovesTutorialLevel()) setMovesTutorialCompleted(true);
     GameEvents::Send(GameEvents::EventType::LevelCompleted);
+    RecordWin();
+    ShowWonBox();
+}
 
+void NormalPlayScreen::RecordWin() {
     const int prevstars = GameSession::GetStarsForCurrentLevel();
     firstTimeFinishedLevel = prevstars == 0;
     AwardStars(starsEarned(), prevstars);
     UnlockChapters();
     ReportAchievements();
     PlayerPrefsCloud::Save();
+}
 
+void NormalPlayScreen::ShowWonBox() {
     GameWonBoxEx& box = *Create<GameWonBoxEx>("UI/GameWonBoxEx");
     box.targetMoves = targetMoves();
     box.actualMoves = game->moves;

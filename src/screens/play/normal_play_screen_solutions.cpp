@@ -101,12 +101,7 @@ void NormalPlayScreen::OnSolutionsPressed() {
     CloseTips();
     GameSession::RegisterFlagCondition(kPresentFreeSolutions);
     const bool givenBefore = firstThreeSolutionsGiven();
-    if (!givenBefore) {
-        GameSession::SetSolutionCount(GameSession::SolutionCount() + kFreeSolutions);
-        setFirstThreeSolutionsGiven(true);
-        GameSession::SaveUserProgress();
-        UpdateSolutionIndicator();
-    }
+    if (!givenBefore) GiveFreeSolutions();
 
     PresentFreeSolutions& box = PresentFreeSolutions::Show(givenBefore);
     box.window().OnWindowClosed.Subscribe(this, [this] {
@@ -116,6 +111,13 @@ void NormalPlayScreen::OnSolutionsPressed() {
         box.window().Close(0);
         UseSolution();
     });
+}
+
+void NormalPlayScreen::GiveFreeSolutions() {
+    GameSession::SetSolutionCount(GameSession::SolutionCount() + kFreeSolutions);
+    setFirstThreeSolutionsGiven(true);
+    GameSession::SaveUserProgress();
+    UpdateSolutionIndicator();
 }
 
 void NormalPlayScreen::UseSolution() {
