@@ -9,6 +9,7 @@
 #include "templates/earlier/earlier_recipes.h"
 #include "templates/play/play_recipes.h"
 #include "templates/ui/frames.h"
+#include "templates/ui/motion.h"
 #include "ui/effects/inactive_effects.h"
 #include "ui/text/roman_numerals.h"
 #include "ui/windows/window_chaining.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr float kCardSeconds = 9;
 constexpr float kLineWidth = 560;
+// The glow behind a chapter's picture.
+constexpr float kGlowSeconds = 5;
+constexpr float kGlowScale = 1.3f;
 
 /// It goes by itself or at any press, and cannot be returned to.
 void MakeFleeting(GameScreen& screen) {
@@ -31,7 +35,8 @@ Entity& AddScene(Entity& root, int chapter) {
     Entity& scene = AddRect(root, "Scene", Placement::Between({0.05f, 0.335f}, {0.95f, 0.945f}));
     AddGlow(scene, Spot::Centre(), 980, kChapterPalettes[chapter].hills[2].WithAlpha(0.5f));
     AddStretched(scene, *ChapterThemes::GetChapterIntro(chapter));
-    scene.Add<Animator>().SetClip(AnimationClip(5).Looping().Scale("Glow", {{0, 1}, {2.5f, 1.3f}, {5, 1}}));
+    scene.Add<Animator>().SetClip(
+        AnimationClip(kGlowSeconds).Looping().Scale("Glow", ThereAndBack(1.0f, kGlowScale, kGlowSeconds)));
     scene.Add<FadeAnimatorSpeed>();
     return scene;
 }
