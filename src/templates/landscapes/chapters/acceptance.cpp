@@ -139,13 +139,13 @@ AnimationClip Flight(float distance) {
     return AnimationClip(kSeconds).Move("Flier", course).Turn("Flier", heading).Stretch("Flier/Wings", wings);
 }
 
-void AddButterflies(LandscapeBuilder& land, float height) {
-    // They set off up to half a unit above or below the swarm's origin, and on this course cross the screen.
-    constexpr float kSwarmUnit = 160;
-    constexpr float kCourse = 126;
-    constexpr float kBodyAheadOfPivot = 70;
-    Entity& swarm = land.Add("Butterflies", {Sheet::kSize.x / 2, height});
-    swarm.setLocalScale(kSwarmUnit);
+// Butterflies set off up to half a unit above or below the swarm's origin, and on this course cross the screen.
+constexpr float kSwarmUnit = 160;
+constexpr float kCourse = 126;
+constexpr float kBodyAheadOfPivot = 70;
+
+/// The one that the swarm copies: off screen to the right, and flying once it is copied.
+Entity& AddButterflySource(LandscapeBuilder& land, Entity& swarm) {
     Entity& source = swarm.AddChild("Butterfly");
     source.setActive(false);
     source.setLocalPosition(kRight * ((Sheet::viewSize().x / 2 + 1.5f * kBodyAheadOfPivot) / kSwarmUnit));
@@ -159,7 +159,13 @@ void AddButterflies(LandscapeBuilder& land, float height) {
     auto& picture = wings.Add<SpriteRenderer>();
     picture.sprite = land.Picture("butterfly");
     picture.sortingOrder = land.NextOrder();
+    return source;
+}
 
+void AddButterflies(LandscapeBuilder& land, float height) {
+    Entity& swarm = land.Add("Butterflies", {Sheet::kSize.x / 2, height});
+    swarm.setLocalScale(kSwarmUnit);
+    Entity& source = AddButterflySource(land, swarm);
     auto& butterflies = swarm.Add<Butterflies>();
     butterflies.source = &source;
     butterflies.colors = Gradient::Through({kMarigold, kButtercup, kCream});

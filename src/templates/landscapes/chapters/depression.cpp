@@ -91,10 +91,8 @@ void AddForeground(LandscapeBuilder& land) {
     land.Foreground();
 }
 
-void AddRain(LandscapeBuilder& land) {
-    land.Layer("Rain", LayerDistance::kWeather).Add<WeatherByProgress>();
+void AddDrops(LandscapeBuilder& land) {
     const Gradient briefly{{0, kWhite.WithAlpha(0)}, {0.2f, kWhite}, {0.8f, kWhite}, {1, kWhite.WithAlpha(0)}};
-
     // Drops are born all over the picture, so that the rain is there as soon as it starts.
     ParticleSystem& rain = land.Particles("raindrop", {0, -40}, {640, 820});
     rain.maxParticles = 420;
@@ -105,7 +103,9 @@ void AddRain(LandscapeBuilder& land) {
     rain.sizeFactor = {0.55f, 1.25f};
     rain.palette = Gradient::Through({kWhite.WithAlpha(0.2f), kWhite.WithAlpha(0.6f)});
     rain.colorOverLife = briefly;
+}
 
+void AddSplashes(LandscapeBuilder& land) {
     ParticleSystem& splashes = land.Particles("ripple", {70, 740}, {470, 905});
     splashes.rate = 16;
     splashes.lifetime = {0.6f, 0.9f};
@@ -114,6 +114,12 @@ void AddRain(LandscapeBuilder& land) {
     splashes.endScale = 5;
     splashes.startColor = kHaze;
     splashes.colorOverLife = Gradient::Through({kWhite, kWhite.WithAlpha(0)});
+}
+
+void AddRain(LandscapeBuilder& land) {
+    land.Layer("Rain", LayerDistance::kWeather).Add<WeatherByProgress>();
+    AddDrops(land);
+    AddSplashes(land);
 }
 
 }  // namespace
