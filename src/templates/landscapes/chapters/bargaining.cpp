@@ -87,17 +87,8 @@ void AddWater(LandscapeBuilder& land) {
         Vec2(Sheet::kSize.x + 2 * Sheet::kBleed, depth) * Sheet::spread(), 0};
 }
 
-/// On tall screens a live, rippling mirror covers the painted reflections during play.
-void AddLiveMirror(LandscapeBuilder& land, int sortingOrder) {
-    const auto key = [](float height, float alpha) { return Gradient::Key{height, WaterAt(height).WithAlpha(alpha)}; };
-    Entity& quad = land.scene().AddChild("Mirror");
-    MakeGradientPlane(quad, {key(0.45f, 0), key(0.68f, 1), key(0.73f, 1), key(0.92f, 1), key(1, 1)},
-                      Material::Create("reflection"), sortingOrder);
-    // The mirror does not slide with the lake. This barely counts as opaque, so it is off for the whole of a swap.
-    Entity& signal = quad.AddChild("Opacity");
-    signal.Add<LandscapeComposerLayer>().extraAlphaFadeDelay = 0.4f;
-    signal.Add<SpriteRenderer>().color.a = 0.851f;
-
+/// Films the landscape from the water line, for `mirror` to show upside down.
+void AddReflectionCamera(LandscapeBuilder& land, const Entity& mirror) {
     Entity& lookout = land.camera().entity().parent()->AddChild("Above the water");
     lookout.setLocalPosition(kUp * (kWaterShare * Sheet::viewSize().y));
     Entity& holder = lookout.AddChild("ReflectionCamera");
@@ -108,9 +99,22 @@ void AddLiveMirror(LandscapeBuilder& land, int sortingOrder) {
     camera.backgroundColor = land.camera().backgroundColor;
     auto& reflections = holder.Add<WaterReflections>();
     reflections.mainCamera = &land.camera();
-    reflections.reflectionsQuad = quad.Get<Renderer>();
+    reflections.reflectionsQuad = mirror.Get<Renderer>();
     reflections.waterLine = kWaterShare;
     reflections.bufferScale = 0.5f;
+}
+
+/// On tall screens a live, rippling mirror covers the painted reflections during play.
+void AddLiveMirror(LandscapeBuilder& land, int sortingOrder) {
+    const auto key = [](float height, float alpha) { return Gradient::Key{height, WaterAt(height).WithAlpha(alpha)}; };
+    Entity& quad = land.scene().AddChild("Mirror");
+    MakeGradientPlane(quad, {key(0.45f, 0), key(0.68f, 1), key(0.73f, 1), key(0.92f, 1), key(1, 1)},
+                      Material::Create("reflection"), sortingOrder);
+    // The mirror does not slide with the lake. This barely counts as opaque, so it is off for the whole of a swap.
+    Entity& signal = quad.AddChild("Opacity");
+    signal.Add<LandscapeComposerLayer>().extraAlphaFadeDelay = 0.4f;
+    signal.Add<SpriteRenderer>().color.a = 0.851f;
+    AddReflectionCamera(land, quad);
 }
 
 void AddIsland(LandscapeBuilder& land) {
