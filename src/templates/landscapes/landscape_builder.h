@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ public:
     Entity& scene() const { return *_scene; }
     const Sprite* Picture(std::string_view name) const;
     int NextOrder() { return _order++; }
+
+    using Part = void (*)(LandscapeBuilder&);
+    /// Adds the parts in turn, from the back to the front.
+    void Build(std::initializer_list<Part> parts) {
+        for (const Part part : parts) part(*this);
+    }
 
     /// Layers at a positive `distance` lie beyond the point that the camera turns around.
     Entity& Layer(std::string name, float distance);

@@ -195,13 +195,7 @@ void AddLife(LandscapeBuilder& land) {
 
 void BuildAcceptance(Entity& root) {
     LandscapeBuilder land(root, "acceptance", kAcceptancePalette, 245);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlope(land);
-    AddNearSlope(land);
-    AddForeground(land);
-    AddLife(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddLife});
 }
 
 }  // namespace marivole

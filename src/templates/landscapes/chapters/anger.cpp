@@ -138,13 +138,7 @@ void AddEmbers(LandscapeBuilder& land) {
 
 void BuildAnger(Entity& root) {
     LandscapeBuilder land(root, "anger", kAngerPalette, 264);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlope(land);
-    AddNearSlope(land);
-    AddForeground(land);
-    AddEmbers(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddEmbers});
 }
 
 }  // namespace marivole

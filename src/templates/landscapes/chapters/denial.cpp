@@ -133,13 +133,7 @@ void AddFallingLeaves(LandscapeBuilder& land) {
 
 void BuildDenial(Entity& root) {
     LandscapeBuilder land(root, "denial", kDenialPalette, 250);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlope(land);
-    AddNearSlope(land);
-    AddForeground(land);
-    AddFallingLeaves(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddFallingLeaves});
 }
 
 }  // namespace marivole

@@ -126,13 +126,7 @@ void AddRain(LandscapeBuilder& land) {
 
 void BuildDepression(Entity& root) {
     LandscapeBuilder land(root, "depression", kDepressionPalette, 264);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlope(land);
-    AddNearSlope(land);
-    AddForeground(land);
-    AddRain(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddRain});
 }
 
 }  // namespace marivole
