@@ -15,7 +15,7 @@ MaterialPtr DissolvingInGrains(float grainsAcrossTheScreen) {
     return material;
 }
 
-// The figures dissolve in fine grains, the logos in coarse ones.
+// The figures dissolve in fine grains, whole pictures such as the logos in coarse ones.
 constexpr float kFigureGrains = 90;
 constexpr float kPictureGrains = 36;
 

@@ -95,7 +95,9 @@ namespace LayerDistance {
 inline constexpr float kSky = 400;
 inline constexpr float kFarHills = 260;
 inline constexpr float kTreeHill = 100;
-inline constexpr float kSlope = 0;
+/// The point itself, which tilting leaves in place.
+inline constexpr float kPivot = 0;
+inline constexpr float kSlope = kPivot;
 /// Rain and embers, between the slope and the viewer.
 inline constexpr float kWeather = -40;
 inline constexpr float kNearSlope = -70;

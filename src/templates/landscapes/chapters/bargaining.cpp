@@ -189,7 +189,7 @@ void BuildBargaining(Entity& root) {
     LandscapeBuilder land(root, "bargaining", kBargainingPalette, kWaterLine - 10);
     AddSky(land);
     // At the distance that tilting leaves in place, so that the water line stays where the mirror expects it.
-    land.Layer("Lake", LayerDistance::kSlope);
+    land.Layer("Lake", LayerDistance::kPivot);
     const std::vector<const Entity*> shore = AddShore(land);
     AddWater(land);
     for (const Entity* part : shore) Reflect(land, *part, 0.4f);
