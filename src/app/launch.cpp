@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kLeastScreenSide = 90;
 constexpr int kGreatestScreenSide = 4096;
+// The game is laid out for portrait screens, and a window may be at most this wide for its height.
+constexpr int kWidestAspectWidth = 3;
+constexpr int kWidestAspectHeight = 4;
 
 /// 0 when the text is anything else.
 int ScreenSide(std::string_view text) {
@@ -32,10 +35,10 @@ glm::ivec2 ParseScreenSize(std::string_view text) {
     const size_t cross = text.find('x');
     const int width = ScreenSide(text.substr(0, cross));
     const int height = cross == std::string_view::npos ? 0 : ScreenSide(text.substr(cross + 1));
-    if (width == 0 || height == 0 || width * 4 > height * 3) {
+    if (width == 0 || height == 0 || width * kWidestAspectHeight > height * kWidestAspectWidth) {
         throw std::invalid_argument(
-            fmt::format("the size must be WIDTHxHEIGHT, each from {} to {}, and no wider than 3:4", kLeastScreenSide,
-                        kGreatestScreenSide));
+            fmt::format("the size must be WIDTHxHEIGHT, each from {} to {}, and no wider than {}:{}", kLeastScreenSide,
+                        kGreatestScreenSide, kWidestAspectWidth, kWidestAspectHeight));
     }
     return {width, height};
 }

@@ -10,6 +10,8 @@
 
 namespace marivole {
 
+/// What differs between one launch and another: where the game keeps its files, the screen, the language and the seed
+/// of its random numbers.
 struct LaunchOptions {
     /// Nothing is stored when this is empty.
     std::filesystem::path dataFolder;

@@ -15,16 +15,20 @@ MaterialPtr DissolvingInGrains(float grainsAcrossTheScreen) {
     return material;
 }
 
+// The figures dissolve in fine grains, whole pictures such as the logos in coarse ones.
+constexpr float kFigureGrains = 90;
+constexpr float kPictureGrains = 36;
+
 }  // namespace
 
 MaterialPtr EffectMaterials::Figure() {
-    MaterialPtr material = DissolvingInGrains(90);
+    MaterialPtr material = DissolvingInGrains(kFigureGrains);
     material->SetFloat("_BlendTexturesFactor", 0);
     return material;
 }
 
 MaterialPtr EffectMaterials::Dissolving() {
-    return DissolvingInGrains(36);
+    return DissolvingInGrains(kPictureGrains);
 }
 
 MaterialPtr EffectMaterials::HueShifting() {

@@ -13,6 +13,18 @@ constexpr float kLongestWait = 2;
 constexpr float kFlightEnd = 0.999f;
 constexpr float kFadeTime = 0.4f;
 constexpr float kPlaybackSpeed = 0.5f;
+// How each butterfly differs from the one it is copied from.
+constexpr float kSlowestFlight = 0.8f;
+constexpr float kFastestFlight = 1.3f;
+constexpr float kSmallestSize = 0.8f;
+constexpr float kLargestSize = 1.3f;
+// Headings in degrees: those setting off from the left rise to the right, the others rise to the left.
+constexpr float kLeftStartLowest = -45;
+constexpr float kLeftStartHighest = -10;
+constexpr float kRightStartLowest = 100;
+constexpr float kRightStartHighest = 144;
+// How far above or below its home a butterfly may set off.
+constexpr float kStartSpread = 0.5f;
 
 void FadeAway(Entity& butterfly) {
     std::vector<std::pair<MaterialPtr, Color>> looks;
@@ -58,7 +70,7 @@ Routine Butterflies::Spawn(float delay) {
     butterfly.setActive(true);
     SetOff(butterfly);
     auto* flight = butterfly.FindBelow<Animator>();
-    if (flight) flight->speed = Random::Float(0.8f, 1.3f) * kPlaybackSpeed;
+    if (flight) flight->speed = Random::Float(kSlowestFlight, kFastestFlight) * kPlaybackSpeed;
     const Color color = colors.Evaluate(Random::Float());
     for (Renderer* part : butterfly.FindAllBelow<Renderer>()) part->ownMaterial()->setColor(color);
     butterflies.emplace_back(&butterfly);
@@ -67,12 +79,12 @@ Routine Butterflies::Spawn(float delay) {
 
 void Butterflies::SetOff(Entity& butterfly) const {
     const float side = Random::Float(-1, 1) >= 0 ? 1 : -1;
-    float heading = Random::Float(-45, -10);
-    if (side < 0) heading = Random::Float(100, 144);
+    float heading = Random::Float(kLeftStartLowest, kLeftStartHighest);
+    if (side < 0) heading = Random::Float(kRightStartLowest, kRightStartHighest);
     const Vec3 home = source->localPosition();
     butterfly.setLocalRotation(AngleAxis(heading, kForward));
-    butterfly.setLocalPosition({side * home.x, Random::Float(-0.5f, 0.5f), home.z});
-    butterfly.setLocalScale(source->localScale() * Random::Float(0.8f, 1.3f));
+    butterfly.setLocalPosition({side * home.x, Random::Float(-kStartSpread, kStartSpread), home.z});
+    butterfly.setLocalScale(source->localScale() * Random::Float(kSmallestSize, kLargestSize));
 }
 
 }  // namespace marivole

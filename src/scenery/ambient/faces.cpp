@@ -10,11 +10,20 @@ namespace marivole {
 namespace {
 
 constexpr std::array kGlances{kLeft, kRight, Vec3(0, 0, 0.5f)};
+// A face turns only to either side; the eyes may also look ahead.
+constexpr int kSideGlances = 2;
 constexpr float kMovedSquared = 2;
 constexpr float kEyesIdleTime = 3.5f;
 constexpr float kFaceIdleTime = 1.85f;
 constexpr float kGlanceTime = 0.85f;
 constexpr float kGlanceReach = 1.05f;
+// Faces that stop together do not grow restless together: each starts its wait up to this much late.
+constexpr float kMostIdleHeadStart = 2;
+constexpr float kShortestBlink = 1;
+constexpr float kLongestBlink = 2.5f;
+// How long the eyes rest on what they glanced at before they come back.
+constexpr float kShortestLook = 1;
+constexpr float kLongestLook = 2;
 
 }  // namespace
 
@@ -47,10 +56,10 @@ void IdleFace::Look(Vec3 dir, float delay, float speed) {
 }
 
 void IdleFace::ResetIdle() {
-    idleTimer = Random::Float(-2, 0);
+    idleTimer = Random::Float(-kMostIdleHeadStart, 0);
 }
 
-EyesBehaviour::EyesBehaviour() : IdleFace(kEyesIdleTime, 3) {}
+EyesBehaviour::EyesBehaviour() : IdleFace(kEyesIdleTime, static_cast<int>(kGlances.size())) {}
 
 void EyesBehaviour::OnStart() {
     prevParentPosition = characterPosition();
@@ -74,7 +83,7 @@ void EyesBehaviour::ShowDefault() {
 
 Routine EyesBehaviour::_Blink() {
     OpenEyes(false);
-    co_await Seconds(Random::Float(1, 2.5f));
+    co_await Seconds(Random::Float(kShortestBlink, kLongestBlink));
     EyesDefault();
 }
 
@@ -82,11 +91,11 @@ Routine EyesBehaviour::_Look(Vec3 dir, float delay, float speed) {
     if (speed <= 0) co_return;
     co_await Seconds(delay);
     Tween::MoveLocal(entity(), eyesDefaultPosition + dir * kGlanceReach, kGlanceTime / speed).With(Ease::InBack);
-    co_await Seconds(kGlanceTime + Random::Float(1, 2));
+    co_await Seconds(kGlanceTime + Random::Float(kShortestLook, kLongestLook));
     EyesDefault();
 }
 
-FaceBehaviour::FaceBehaviour() : IdleFace(kFaceIdleTime, 2) {}
+FaceBehaviour::FaceBehaviour() : IdleFace(kFaceIdleTime, kSideGlances) {}
 
 void FaceBehaviour::OnStart() {
     animator = entity().FindBelow<Animator>();

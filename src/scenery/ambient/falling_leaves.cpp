@@ -21,6 +21,27 @@ constexpr float kWitherTime = 0.8f;
 constexpr float kFastestSpin = 120;
 constexpr float kSwayShare = 0.4f;
 constexpr float kNotInThisPeriod = 10000000;
+// Each leaf's fall, sway and spin wander within these ranges, and change their pace every so many seconds.
+constexpr float kSlowestFall = 0.7f;
+constexpr float kFastestFall = 1.3f;
+constexpr float kFallChangeTime = 0.8f;
+constexpr float kNarrowestSway = 0.6f;
+constexpr float kSwayChangeTime = 1.8f;
+constexpr float kSpinChangeTime = 1.5f;
+// A leaf that is still above the ground when it should land keeps falling this much longer.
+constexpr Between<float> kLandingDelay{0.5f, 1.5f};
+// How each new leaf differs from the tree's settings.
+constexpr Between<float> kLifeVariety{0.8f, 1.2f};
+constexpr Between<float> kSpeedVariety{0.7f, 1.3f};
+constexpr Between<float> kSizeVariety{0.8f, 1.15f};
+constexpr float kWitheredScale = 0.01f;
+// A landed leaf lies tipped back and turned aside by these many degrees, keeping its heading.
+constexpr float kLyingTilt = -60;
+constexpr float kLyingTurn = 40;
+
+float Vary(float value, Between<float> variety) {
+    return Random::Float(variety.min, variety.max) * value;
+}
 
 template <class Motion>
 Motion& AddMotion(Entity& leaf, Vec3 minSpeed, Vec3 maxSpeed, float changeTime) {
@@ -37,9 +58,9 @@ void FallingLeaf::OnStart() {
     totalLifetime = lifeTime;
     const Vec3 fall = kDown * fallSpeed;
     const Vec3 sway = kRight * leftRightSpeed;
-    AddMotion<RandomTranslateSpeed>(entity(), fall * 0.7f, fall * 1.3f, 0.8f);
-    AddMotion<RandomTranslateSpeed>(entity(), sway * 0.6f, sway, 1.8f).pingPong = true;
-    AddMotion<RandomRotationSpeed>(entity(), kBack * kFastestSpin, kForward * kFastestSpin, 1.5f);
+    AddMotion<RandomTranslateSpeed>(entity(), fall * kSlowestFall, fall * kFastestFall, kFallChangeTime);
+    AddMotion<RandomTranslateSpeed>(entity(), sway * kNarrowestSway, sway, kSwayChangeTime).pingPong = true;
+    AddMotion<RandomRotationSpeed>(entity(), kBack * kFastestSpin, kForward * kFastestSpin, kSpinChangeTime);
 }
 
 void FallingLeaf::Reset() {
@@ -57,7 +78,7 @@ void FallingLeaf::OnUpdate() {
     lifeTime -= Time::delta();
     if (lifeTime >= kLandingTime || endStage) return;
     if (camera && camera->WorldToViewport(entity().position()).y > kHighestLanding) {
-        lifeTime += Random::Float(0.5f, 1.5f);
+        lifeTime += Random::Float(kLandingDelay.min, kLandingDelay.max);
     } else {
         endStage = true;
         Run(DoEndStage());
@@ -68,12 +89,12 @@ Routine FallingLeaf::DoEndStage() {
     if (auto* ripple = entity().FindBelow<ParticleSystem>()) ripple->Play();
     co_await Seconds(kRippleTime);
     EnableMotion(false);
-    const Quat lying = FromEuler({-60, ToEuler(entity().rotation()).y, 40});
+    const Quat lying = FromEuler({kLyingTilt, ToEuler(entity().rotation()).y, kLyingTurn});
     Tween::Rotate(entity(), lying, kSettleTime).With(Ease::OutCirc).Then(this, [this] { Wither(); });
 }
 
 void FallingLeaf::Wither() {
-    Tween::Scale(entity(), Vec3(0.01f), kWitherTime);
+    Tween::Scale(entity(), Vec3(kWitheredScale), kWitherTime);
     FadeSprite(entity().GetOrAdd<SpriteRenderer>(), 0, kWitherTime).Then(this, [this] { entity().setActive(false); });
 }
 
@@ -129,9 +150,9 @@ void FallingLeaves::SpawnNewOne() {
     body.setLocalScale(randomScale());
 
     auto& leaf = body.GetOrAdd<FallingLeaf>();
-    leaf.lifeTime = Random::Float(0.8f, 1.2f) * leafLifeTime;
-    leaf.fallSpeed = Random::Float(0.7f, 1.3f) * leafFallSpeed;
-    leaf.leftRightSpeed = Random::Float(0.7f, 1.3f) * leafFallSpeed * kSwayShare;
+    leaf.lifeTime = Vary(leafLifeTime, kLifeVariety);
+    leaf.fallSpeed = Vary(leafFallSpeed, kSpeedVariety);
+    leaf.leftRightSpeed = Vary(leafFallSpeed, kSpeedVariety) * kSwayShare;
     leaf.Reset();
 }
 
@@ -144,7 +165,7 @@ Color FallingLeaves::randomColor() const {
 }
 
 float FallingLeaves::randomScale() const {
-    return Random::Float(0.8f, 1.15f) * scaling;
+    return Vary(scaling, kSizeVariety);
 }
 
 }  // namespace marivole

@@ -17,17 +17,22 @@ constexpr float kShrinkTime = 1.75f;
 constexpr float kBloomTime = 0.45f;
 constexpr float kPetalAlpha = 0.7f;
 constexpr float kPetalSizeFactor = 6;
+// How long a flower stands in bloom before it sheds, the first time and then each time.
+constexpr float kShortestFirstBloom = 3;
+constexpr float kLongestFirstBloom = 6;
+constexpr float kShortestBloom = 5;
+constexpr float kLongestBloom = 10;
 
 const RunState::Resetter kReset(FlowerLoosingPetals::ResetCounters);
 
 float RandomRest() {
-    return Random::Float(5, 10);
+    return Random::Float(kShortestBloom, kLongestBloom);
 }
 
 }  // namespace
 
 void FlowerLoosingPetals::OnCreate() {
-    unbloomTimer = Random::Float(3, 6);
+    unbloomTimer = Random::Float(kShortestFirstBloom, kLongestFirstBloom);
 }
 
 void FlowerLoosingPetals::OnStart() {

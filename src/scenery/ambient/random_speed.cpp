@@ -7,11 +7,13 @@ namespace marivole {
 namespace {
 
 constexpr float kEaseRate = 5;
+// The time between two changes of speed is the set one, give or take this share of it.
+constexpr float kChangeTimeSpread = 0.3f;
 
 }  // namespace
 
 float RandomSpeed::randomChangeSpeedTime() const {
-    return changeSpeedTime * Random::Float(0.7f, 1.3f);
+    return changeSpeedTime * Random::Float(1 - kChangeTimeSpread, 1 + kChangeTimeSpread);
 }
 
 Vec3 RandomSpeed::randomSpeed() const {

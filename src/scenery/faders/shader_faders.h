@@ -28,7 +28,7 @@ private:
 /// Eases "_DissolveFactor" from whole (0) to gone (1). It does nothing to a material without that property.
 class DissolveFader : public Component {
 public:
-    /// The target.
+    /// Where it eases to.
     float factor = 0;
     float currentFactor = 0;
     bool interpolate = true;

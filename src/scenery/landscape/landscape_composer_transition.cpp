@@ -129,16 +129,8 @@ void LandscapeComposerTransition::StartTransition(Vec3 dir) {
 void LandscapeComposerTransition::PrepareTransition() {
     Initialize();
     if (nextLandscape || !nextLandscapeComposerSource) return;
-    nextLandscape = &Instantiate(*nextLandscapeComposerSource, entity().parent());
-    Entity& next = nextLandscape->entity();
-    next.setSiblingIndex(entity().siblingIndex() + 1);
-    next.setPosition(entity().position());
-    next.setLocalScale(entity().localScale());
-    // Left to its start hook, the newcomer would record its hidden layers as their look at rest, and they would vanish
-    // in a single frame at its own swap.
-    if (auto* ownTransition = next.Get<LandscapeComposerTransition>()) ownTransition->Initialize();
-
-    nextGradients = GetGradients(next);
+    SpawnNextLandscape();
+    nextGradients = GetGradients(nextLandscape->entity());
     for (const auto& plane : currentGradients) {
         if (plane) plane->entity().setActive(false);
     }
@@ -148,7 +140,18 @@ void LandscapeComposerTransition::PrepareTransition() {
     nextLayers = RefsBelow<LandscapeComposerLayer>(nextScene);
     nextLayersFade = RecordLooks(nextLayers);
     for (const FadeInformation& look : nextLayersFade) look.SetToZero();
-    next.SetLayerBelow(entity().layer);
+    nextLandscape->entity().SetLayerBelow(entity().layer);
+}
+
+void LandscapeComposerTransition::SpawnNextLandscape() {
+    nextLandscape = &Instantiate(*nextLandscapeComposerSource, entity().parent());
+    Entity& next = nextLandscape->entity();
+    next.setSiblingIndex(entity().siblingIndex() + 1);
+    next.setPosition(entity().position());
+    next.setLocalScale(entity().localScale());
+    // Left to its start hook, the newcomer would record its hidden layers as their look at rest, and they would vanish
+    // in a single frame at its own swap.
+    if (auto* ownTransition = next.Get<LandscapeComposerTransition>()) ownTransition->Initialize();
 }
 
 void LandscapeComposerTransition::HandOverCamera() {

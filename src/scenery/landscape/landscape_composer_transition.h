@@ -73,6 +73,8 @@ public:
     void OnStart() override { Initialize(); }
 
 private:
+    /// In the same place and at the same scale as this one, just after it among their siblings.
+    void SpawnNextLandscape();
     void HandOverCamera();
     void CleanUp();
 

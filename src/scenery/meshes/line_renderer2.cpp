@@ -33,6 +33,14 @@ void RemoveNearDuplicates(std::vector<Vec3>& points) {
     }
 }
 
+/// The two corners across the ribbon at point `k`, with the texture spread across its width.
+void SetCorners(Mesh& ribbon, size_t k, Vec3 point, Vec3 offset, float v) {
+    ribbon.vertices[2 * k] = point + offset;
+    ribbon.vertices[2 * k + 1] = point - offset;
+    ribbon.uv[2 * k] = {0, v};
+    ribbon.uv[2 * k + 1] = {1, v};
+}
+
 std::vector<int> RibbonTriangles(int points, bool closed) {
     std::vector<int> triangles;
     for (int k = 0; k < (closed ? points : points - 1); ++k) {
@@ -133,10 +141,7 @@ Mesh LineRenderer2::BuildRibbon() const {
 
         const Vec3 offset = MitreOffset(previousSide, side) * (getWidth(Quotient(travelled, totalLength)) / 2);
         const float v = Quotient(travelled * _vScale, middleWidth) + _vOffset;
-        ribbon.vertices[2 * k] = points[k] + offset;
-        ribbon.vertices[2 * k + 1] = points[k] - offset;
-        ribbon.uv[2 * k] = {0, v};
-        ribbon.uv[2 * k + 1] = {1, v};
+        SetCorners(ribbon, k, points[k], offset, v);
         travelled += glm::length(segment);
         previousSide = side;
     }

@@ -10,6 +10,14 @@ namespace {
 constexpr float kMarginStart = 0.7f;
 // Triangles that have fallen once are gone at once when the rest follows.
 constexpr float kAlreadyFallenBoost = 100000;
+// Each triangle falls at its own speed, between these multiples of the unit one.
+constexpr float kFallSpeedUnit = 10;
+constexpr float kSlowestFall = 0.4f;
+constexpr float kFastestFall = 3;
+// Its flutter from side to side and its rate of fading are random shares of these, no smaller than the least share.
+constexpr float kWidestFlutter = 1.2f;
+constexpr float kFastestFade = 1.2f;
+constexpr float kLeastShare = 0.1f;
 
 void SplitMesh(Mesh& mesh, float perturb) {
     if (mesh.uv.size() != mesh.vertices.size()) return;
@@ -29,11 +37,12 @@ void SplitMesh(Mesh& mesh, float perturb) {
     mesh = std::move(split);
 }
 
+/// Packed into the triangle's colour, as the falling shader reads it.
 Color RandomFall() {
-    const float speed = Random::Float(0.4f, 3);
-    const float flutter = Random::Float(0.1f, 1);
-    const float fade = Random::Float(0.1f, 1);
-    return {10 * speed, 1.2f * flutter, 1.2f * fade, 0};
+    const float speed = Random::Float(kSlowestFall, kFastestFall);
+    const float flutter = Random::Float(kLeastShare, 1);
+    const float fade = Random::Float(kLeastShare, 1);
+    return {kFallSpeedUnit * speed, kWidestFlutter * flutter, kFastestFade * fade, 0};
 }
 
 Vec3 TriangleCenter(const Mesh& mesh, size_t first) {

@@ -7,7 +7,7 @@
 #include "host/input/input.h"
 #include "rules/history/gameplay_steps.h"
 #include "rules/the_game.h"
-#include "screens/play/game_paused_box.h"
+#include "screens/play/boxes/game_paused_box.h"
 #include "screens/title/outro_screen.h"
 #include "session/game_events.h"
 #include "session/game_session.h"

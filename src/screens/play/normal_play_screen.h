@@ -133,7 +133,12 @@ private:
     void EnableHud(bool enable);
     Routine _OnGameEnded(bool hasWon, float delay);
     void RateLevel();
+    /// The stars, the chapters that they unlock and the achievements, saved at once.
+    void RecordWin();
+    void ShowWonBox();
     void OnGameWonClosed(WindowA& sender, int retValue);
+    /// Brings the HUD, the mask and the game's events to a level that has just replaced the one won.
+    void EnterLoadedLevel();
     int targetMoves() const;
     int starsEarned() const;
 
@@ -183,6 +188,8 @@ private:
     void OfferSolutions();
     void ShowSolutionsTip() const;
     void OnSolutionsPressed();
+    /// The gift of the first press ever, which is not given again.
+    void GiveFreeSolutions();
     void UpdateHintDirection() const;
     void ShowFallOffHint();
     void CloseTips() const;

@@ -1,6 +1,6 @@
 #include "host/files/preferences.h"
 #include "rules/the_game.h"
-#include "screens/play/game_won_box_ex.h"
+#include "screens/play/boxes/game_won_box_ex.h"
 #include "screens/play/normal_play_screen.h"
 #include "screens/play/solution_hint.h"
 #include "session/game_events.h"
@@ -90,14 +90,20 @@ void NormalPlayScreen::RateLevel() {
     if (isUndoTutorialLevel()) setUndoTutorialCompleted(true);
     if (isMovesTutorialLevel()) setMovesTutorialCompleted(true);
     GameEvents::Send(GameEvents::EventType::LevelCompleted);
+    RecordWin();
+    ShowWonBox();
+}
 
+void NormalPlayScreen::RecordWin() {
     const int prevstars = GameSession::GetStarsForCurrentLevel();
     firstTimeFinishedLevel = prevstars == 0;
     AwardStars(starsEarned(), prevstars);
     UnlockChapters();
     ReportAchievements();
     PlayerPrefsCloud::Save();
+}
 
+void NormalPlayScreen::ShowWonBox() {
     GameWonBoxEx& box = *Create<GameWonBoxEx>("UI/GameWonBoxEx");
     box.targetMoves = targetMoves();
     box.actualMoves = game->moves;
@@ -138,7 +144,11 @@ void NormalPlayScreen::NextLevel() {
     Desktop::main()->windowsQueue.RemoveAll();
     GameSession::IncrementLevel();
     if (!LoadGame()) return;
+    EnterLoadedLevel();
+    if (asksForRating) GameSession::TryToShowRateThisApp();
+}
 
+void NormalPlayScreen::EnterLoadedLevel() {
     // The last level may have been won before its script brought the HUD back.
     ShowUI(true, true);
     SendGameplayEnteredEvent(false);
@@ -155,7 +165,6 @@ void NormalPlayScreen::NextLevel() {
     FadeBoardSaturation(1);
     UpdateSolutionIndicator();
     GameEvents::ClearEvents();
-    if (asksForRating) GameSession::TryToShowRateThisApp();
 }
 
 void NormalPlayScreen::DoChapterOutro() {

@@ -2,8 +2,8 @@
 #include "host/files/preferences.h"
 #include "host/graphics/camera.h"
 #include "rules/the_game.h"
+#include "screens/play/boxes/present_free_solutions.h"
 #include "screens/play/normal_play_screen.h"
-#include "screens/play/present_free_solutions.h"
 #include "screens/play/solution_hint.h"
 #include "session/game_config.h"
 #include "session/game_session.h"
@@ -101,12 +101,7 @@ void NormalPlayScreen::OnSolutionsPressed() {
     CloseTips();
     GameSession::RegisterFlagCondition(kPresentFreeSolutions);
     const bool givenBefore = firstThreeSolutionsGiven();
-    if (!givenBefore) {
-        GameSession::SetSolutionCount(GameSession::SolutionCount() + kFreeSolutions);
-        setFirstThreeSolutionsGiven(true);
-        GameSession::SaveUserProgress();
-        UpdateSolutionIndicator();
-    }
+    if (!givenBefore) GiveFreeSolutions();
 
     PresentFreeSolutions& box = PresentFreeSolutions::Show(givenBefore);
     box.window().OnWindowClosed.Subscribe(this, [this] {
@@ -116,6 +111,13 @@ void NormalPlayScreen::OnSolutionsPressed() {
         box.window().Close(0);
         UseSolution();
     });
+}
+
+void NormalPlayScreen::GiveFreeSolutions() {
+    GameSession::SetSolutionCount(GameSession::SolutionCount() + kFreeSolutions);
+    setFirstThreeSolutionsGiven(true);
+    GameSession::SaveUserProgress();
+    UpdateSolutionIndicator();
 }
 
 void NormalPlayScreen::UseSolution() {

@@ -75,10 +75,14 @@ private:
     void PreLoadDefaults();
     void CreateGameCamera();
     void AttachBackground();
+    /// It draws into the game's picture, behind the board.
+    void InstantiateBackground(const Entity& source);
     void CreateTableMask();
     void CreateSceneDust();
     std::optional<TableDescription> ReadTable();
     void PostLoadDefaults();
+    /// Tinted for the chapter, and as large as the new board.
+    void FitGroundShadow();
     void RefuseLevel();
     bool ReloadTable();
     void ResetStage();

@@ -24,6 +24,8 @@ namespace {
 constexpr std::string_view kGameLayer = "Game";
 /// After the landscape's camera, and before the screen's.
 constexpr float kGameCameraDepth = -20;
+/// The board's camera looks straight down at it.
+constexpr Vec3 kLookingDown{90, 0, 0};
 constexpr int kFramesBeforeTitles = 4;
 constexpr int kProjectionIsDue = 4;
 constexpr int kGuidedLevels = 2;
@@ -81,7 +83,7 @@ void PlayScreen::CreateGameCamera() {
     Entity& eye = gameArea->AddChild("GameCamera");
     eye.MakeFirstSibling();
     eye.setPosition(kUp * GameCamera::kHeight);
-    eye.setRotation(FromEuler({90, 0, 0}));
+    eye.setRotation(FromEuler(kLookingDown));
     eye.Add<GameCamera>();
     game->gameCamera = gameCamera = &eye.Add<Camera>();
     gameCamera->depth = kGameCameraDepth;
@@ -95,17 +97,7 @@ void PlayScreen::CreateGameCamera() {
 // The first level of a new chapter still gets the last one's landscape: the swap comes after the titles.
 void PlayScreen::AttachBackground() {
     if (const Entity* source = GameSession::GetPreferredBackgroundForChapter(prevPlayedChapter)) {
-        Entity& background = Entity::Instantiate(*source, gameArea);
-        gameplayBackground = &background;
-        background.setLocalScale(1);
-        background.MakeFirstSibling();
-        if (auto* fit = background.FindBelow<FitToScreen>()) {
-            fit->renderCamera = gameCamera;
-        } else if (auto* plain = background.FindBelow<GameplayBackground>()) {
-            plain->renderCamera = gameCamera;
-        }
-        if (landscape()) gameCamera->clear = Camera::Clear::Depth;
-        if (auto* camera = background.FindBelow<Camera>()) camera->target = gameTexture;
+        InstantiateBackground(*source);
     }
     if (GameSession::currentPlaying != 0) return ChangeLandscapeOnProgress();
 
@@ -113,6 +105,20 @@ void PlayScreen::AttachBackground() {
     game->setPaused(true);
     mustShowTitlesOrTransition = kFramesBeforeTitles;
     mustShowChapterTransition = prevPlayedChapter >= 0 && prevPlayedChapter != GameSession::currentChapter;
+}
+
+void PlayScreen::InstantiateBackground(const Entity& source) {
+    Entity& background = Entity::Instantiate(source, gameArea);
+    gameplayBackground = &background;
+    background.setLocalScale(1);
+    background.MakeFirstSibling();
+    if (auto* fit = background.FindBelow<FitToScreen>()) {
+        fit->renderCamera = gameCamera;
+    } else if (auto* plain = background.FindBelow<GameplayBackground>()) {
+        plain->renderCamera = gameCamera;
+    }
+    if (landscape()) gameCamera->clear = Camera::Clear::Depth;
+    if (auto* camera = background.FindBelow<Camera>()) camera->target = gameTexture;
 }
 
 void PlayScreen::CreateTableMask() {
@@ -160,6 +166,10 @@ void PlayScreen::PostLoadDefaults() {
         Widget::SetLayer(composer->entity(), Layers::Named(LandscapeComposer::kLayerName));
     }
 
+    FitGroundShadow();
+}
+
+void PlayScreen::FitGroundShadow() {
     if (!groundShadow) return;
     const auto* theme = ChapterThemes::GetThemeForChapter(GameSession::currentChapter);
     if (theme) groundShadow->color = theme->groundShadow.WithAlpha(groundShadow->color.a);

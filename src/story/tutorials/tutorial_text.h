@@ -14,6 +14,7 @@ class GenericTooltip;
 // The two small languages of the tutorials, which docs/story.md describes. Any text can be read: what is malformed is
 // left out.
 
+/// What a tutorial's tooltip says, by its text's key, and where its text sits in it.
 struct TooltipCaption {
     std::string key;
     TextAnchor alignment = TextAnchor::MiddleLeft;

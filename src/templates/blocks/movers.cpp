@@ -2,12 +2,14 @@
 #include "board/blocks/moving_platform.h"
 #include "board/looks/piece_looks.h"
 #include "templates/blocks/block_recipes.h"
+#include "templates/ui/motion.h"
 
 namespace marivole {
 namespace {
 
 constexpr Color kDust = Color::Hex(0xB08468);
 constexpr float kBobSeconds = 2.6f;
+constexpr float kBobDegrees = 1.2f;
 
 PlatformLook& AddPlatform(Entity& root, bool carries, Color trackColor) {
     AddPiece<MovingPlatform2>(root, BlockType::Default, carries);
@@ -34,7 +36,7 @@ void MakeRaft(Entity& root) {
     PlatformLook& look = AddPlatform(root, true, kCream.WithAlpha(0.85f));
     Entity& logs = AddPart(AddFlatArt(root), "Logs", "platform/raft", BoardOrder::kFlatPieces + 10).entity();
     logs.Add<Animator>().SetClip(
-        AnimationClip(kBobSeconds).Looping().Turn("", {{0, -1.2f}, {kBobSeconds / 2, 1.2f}, {kBobSeconds, -1.2f}}));
+        AnimationClip(kBobSeconds).Looping().Turn("", ThereAndBack(-kBobDegrees, kBobDegrees, kBobSeconds)));
     look.arrow = &AddPart(logs, "Arrow", "platform/chevrons", BoardOrder::kFlatPieces + 11).entity();
     AddIcon(root, "platform/raft", "BLOCK_RAFT");
 }

@@ -9,6 +9,7 @@
 #include "templates/earlier/earlier_recipes.h"
 #include "templates/play/play_recipes.h"
 #include "templates/ui/frames.h"
+#include "templates/ui/motion.h"
 #include "ui/effects/inactive_effects.h"
 #include "ui/text/roman_numerals.h"
 #include "ui/windows/window_chaining.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr float kCardSeconds = 9;
 constexpr float kLineWidth = 560;
+// The glow behind a chapter's picture.
+constexpr float kGlowSeconds = 5;
+constexpr float kGlowScale = 1.3f;
 
 /// It goes by itself or at any press, and cannot be returned to.
 void MakeFleeting(GameScreen& screen) {
@@ -31,33 +35,44 @@ Entity& AddScene(Entity& root, int chapter) {
     Entity& scene = AddRect(root, "Scene", Placement::Between({0.05f, 0.335f}, {0.95f, 0.945f}));
     AddGlow(scene, Spot::Centre(), 980, kChapterPalettes[chapter].hills[2].WithAlpha(0.5f));
     AddStretched(scene, *ChapterThemes::GetChapterIntro(chapter));
-    scene.Add<Animator>().SetClip(AnimationClip(5).Looping().Scale("Glow", {{0, 1}, {2.5f, 1.3f}, {5, 1}}));
+    scene.Add<Animator>().SetClip(
+        AnimationClip(kGlowSeconds).Looping().Scale("Glow", ThereAndBack(1.0f, kGlowScale, kGlowSeconds)));
     scene.Add<FadeAnimatorSpeed>();
     return scene;
 }
 
-void BuildIntro(Entity& root, int chapter) {
-    const ChapterPalette& palette = kChapterPalettes[chapter];
-    auto& screen = MakeWindow<ChapterIntroScreen>(root);
-    FadeInAndOut(root, kScreenTransition);
-    MakeFleeting(screen);
-    AddImage(root, "Backdrop", Placement::Stretch(), palette.hills.back());
-    screen.scene = &AddScene(root, chapter);
+/// The band below the intro's picture, with the title in its upper half and the message, which follows it, below.
+Placement IntroWords() {
+    return Placement::Between({0, 0}, {1, 0.335f});
+}
 
-    const Placement words = Placement::Between({0, 0}, {1, 0.335f});
-    Entity& title = AddRect(root, "TitleBox", words);
-    AddCaption(title, "Numeral", Spot::Centre(0, 102).Sized({kLineWidth, 56}), Lettering::kHeading, palette.accent)
+Entity& AddIntroTitle(Entity& root, int chapter) {
+    Entity& title = AddRect(root, "TitleBox", IntroWords());
+    AddCaption(title, "Numeral", Spot::Centre(0, 102).Sized({kLineWidth, 56}), Lettering::kHeading,
+               kChapterPalettes[chapter].accent)
         .text = RomanNumerals::FromArabic(chapter + 1);
     AddLabel(title, "Name", Spot::Centre(0, 38).Sized({kLineWidth, 90}), ChapterTitles::kChapterNames[chapter],
              Lettering::kChapterName, Palette::kPaper);
-    screen.titleBox = &title;
+    return title;
+}
 
-    Entity& message = AddRect(root, "MessageBox", words);
+Entity& AddIntroMessage(Entity& root, int chapter) {
+    Entity& message = AddRect(root, "MessageBox", IntroWords());
     AddDivider(message, Spot::Centre(0, -26), 260, Palette::kPaper.WithAlpha(0.5f));
     AddLabel(message, "Message", Spot::Centre(0, -82).Sized({kLineWidth, 76}),
              fmt::format("CHAPTER_INTRO_TEXT_{}", chapter + 1), Lettering::Sized(Lettering::kSpeech, 28),
              Palette::kPaper);
-    screen.messageBox = &message;
+    return message;
+}
+
+void BuildIntro(Entity& root, int chapter) {
+    auto& screen = MakeWindow<ChapterIntroScreen>(root);
+    FadeInAndOut(root, kScreenTransition);
+    MakeFleeting(screen);
+    AddImage(root, "Backdrop", Placement::Stretch(), kChapterPalettes[chapter].hills.back());
+    screen.scene = &AddScene(root, chapter);
+    screen.titleBox = &AddIntroTitle(root, chapter);
+    screen.messageBox = &AddIntroMessage(root, chapter);
 }
 
 Widget& AddOutroLine(Entity& root, int number) {

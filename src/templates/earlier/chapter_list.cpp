@@ -7,6 +7,7 @@
 #include "templates/landscapes/palettes.h"
 #include "templates/menus/menu_recipes.h"
 #include "templates/ui/frames.h"
+#include "templates/ui/motion.h"
 #include "ui/widgets/click_actions.h"
 
 namespace marivole {
@@ -18,6 +19,8 @@ constexpr Vec2 kSheetSize{560, 196};
 constexpr float kCardRoom = 186;
 constexpr float kInset = 34;
 constexpr int kIconSlots = 5;
+constexpr float kBannerSeconds = 2.4f;
+constexpr float kBannerAlpha = 0.6f;
 
 Placement Sheet(float height = kSheetSize.y) {
     return Placement::Pinned(Anchor::kTop, {0, -8}, {kSheetSize.x, height});
@@ -68,7 +71,7 @@ Entity& AddOpenLook(Entity& root, std::string name, ChapterListItem2& item) {
 Animator& AddBanner(Entity& sheet) {
     Image& banner = AddImage(sheet, "Banner", Placement::Stretch(), kWhite.WithAlpha(0));
     auto& pulse = banner.entity().Add<Animator>();
-    pulse.SetClip(AnimationClip(2.4f).Looping().Fade("", {{0, 0}, {1.2f, 0.6f}, {2.4f, 0}}));
+    pulse.SetClip(AnimationClip(kBannerSeconds).Looping().Fade("", ThereAndBack(0.0f, kBannerAlpha, kBannerSeconds)));
     return pulse;
 }
 

@@ -198,7 +198,7 @@ void LandscapeBuilder::CornerPlants(std::string_view tall, std::string_view low)
 
 void LandscapeBuilder::NearBank() {
     const Color bank = Lerp(_palette.hills[3], _palette.hills[4], 0.55f);
-    Layer("Near bank", -140);
+    Layer("Near bank", LayerDistance::kNearBank);
     Hill({.crest = {{0, 838}, {120, 868}, {300, 884}, {440, 862}, {540, 832}},
           .foot = 945,
           .top = bank,

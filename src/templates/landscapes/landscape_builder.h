@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ public:
     Entity& scene() const { return *_scene; }
     const Sprite* Picture(std::string_view name) const;
     int NextOrder() { return _order++; }
+
+    using Part = void (*)(LandscapeBuilder&);
+    /// Adds the parts in turn, from the back to the front.
+    void Build(std::initializer_list<Part> parts) {
+        for (const Part part : parts) part(*this);
+    }
 
     /// Layers at a positive `distance` lie beyond the point that the camera turns around.
     Entity& Layer(std::string name, float distance);
@@ -81,6 +88,22 @@ private:
 
 /// Gives `entity` a strip of a gradient. The material is the renderer's from the start, so a swap can fade it.
 GradientPlane& MakeGradientPlane(Entity& entity, Gradient gradient, MaterialPtr material, int sortingOrder);
+
+/// How far each of the usual layers lies beyond the point that the camera turns around. When the camera tilts, a layer
+/// at that point stays in place, and the farther one lies from it, either way, the more it shifts.
+namespace LayerDistance {
+inline constexpr float kSky = 400;
+inline constexpr float kFarHills = 260;
+inline constexpr float kTreeHill = 100;
+/// The point itself, which tilting leaves in place.
+inline constexpr float kPivot = 0;
+inline constexpr float kSlope = kPivot;
+/// Rain and embers, between the slope and the viewer.
+inline constexpr float kWeather = -40;
+inline constexpr float kNearSlope = -70;
+inline constexpr float kNearBank = -140;
+inline constexpr float kForeground = -220;
+}  // namespace LayerDistance
 
 /// Drawn in front of every layer of a landscape.
 inline constexpr int kInFrontOfScenery = 5000;

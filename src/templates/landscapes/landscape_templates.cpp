@@ -7,8 +7,8 @@
 #include "scenery/landscape/landscape_composer_transition.h"
 #include "session/chapter_themes.h"
 #include "templates/landscapes/chapter_pictures.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {
@@ -86,33 +86,47 @@ void BuildFlowerPetals(Entity& root) {
     petals.palette = Gradient::Through({Color::Hex(0xF2922B), Color::Hex(0xFFE08A)});
 }
 
+// The plain background, in world units.
+constexpr float kFallbackWidth = 5.6f;
+constexpr float kFallbackTop = 4.9f;
+constexpr float kFallbackBottom = -8;
+constexpr int kFallbackHills = 3;
+// A hill's crest lies a step lower for each row, and rises and falls by the swell.
+constexpr float kFallbackCrest = 3.8f;
+constexpr float kFallbackCrestStep = 2;
+constexpr float kFallbackSwell = 0.7f;
+constexpr int kFallbackCurves = 2;
+
+void AddFallbackSky(Entity& scene, const ChapterPalette& palette) {
+    Entity& sky = scene.AddChild("Sky");
+    sky.setLocalPosition(kUp * (kFallbackTop / 2));
+    MakeGradientPlane(sky, Gradient::Through({palette.haze(), palette.haze(), palette.sky[1], palette.sky[0]}), nullptr,
+                      0)
+        .size = {kFallbackWidth, kFallbackTop, 0};
+}
+
+/// The `row`th hill from the back, counted from 1.
+void AddFallbackHill(Entity& scene, const ChapterPalette& palette, int row) {
+    Entity& entity = scene.AddChild("Hill");
+    entity.setLocalPosition(kUp * kFallbackBottom);
+    entity.Add<MeshRenderer>().sortingOrder = row;
+    auto& hill = entity.Add<HillGenerator>();
+    hill.width = kFallbackWidth;
+    hill.numCurves = kFallbackCurves;
+    hill.heightMin = kFallbackCrest - kFallbackCrestStep * static_cast<float>(row) - kFallbackBottom;
+    hill.heightMax = hill.heightMin + kFallbackSwell;
+    hill.randomSeed = row;
+    hill.topColor = palette.hills[row];
+    hill.baseColor = palette.hills.back();
+}
+
 /// For a chapter without a theme: a plain sky over three rolling hills.
 void BuildFallbackBackground(Entity& root) {
-    constexpr float kWidth = 5.6f;
-    constexpr float kTop = 4.9f;
-    constexpr float kBottom = -8;
     const ChapterPalette& palette = kDenialPalette;
     Entity& scene = root.AddChild("Scene");
     root.Add<GameplayBackground>().scene = &scene;
-
-    Entity& sky = scene.AddChild("Sky");
-    sky.setLocalPosition(kUp * (kTop / 2));
-    MakeGradientPlane(sky, Gradient::Through({palette.haze(), palette.haze(), palette.sky[1], palette.sky[0]}), nullptr,
-                      0)
-        .size = {kWidth, kTop, 0};
-    for (int row = 1; row <= 3; ++row) {
-        Entity& entity = scene.AddChild("Hill");
-        entity.setLocalPosition(kUp * kBottom);
-        entity.Add<MeshRenderer>().sortingOrder = row;
-        auto& hill = entity.Add<HillGenerator>();
-        hill.width = kWidth;
-        hill.numCurves = 2;
-        hill.heightMin = 3.8f - 2 * static_cast<float>(row) - kBottom;
-        hill.heightMax = hill.heightMin + 0.7f;
-        hill.randomSeed = row;
-        hill.topColor = palette.hills[row];
-        hill.baseColor = palette.hills.back();
-    }
+    AddFallbackSky(scene, palette);
+    for (int row = 1; row <= kFallbackHills; ++row) AddFallbackHill(scene, palette, row);
 }
 
 }  // namespace

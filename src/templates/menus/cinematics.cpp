@@ -7,6 +7,7 @@
 #include "screens/title/outro_screen.h"
 #include "templates/menus/menu_recipes.h"
 #include "templates/ui/frames.h"
+#include "templates/ui/motion.h"
 
 namespace marivole {
 namespace {
@@ -16,6 +17,8 @@ constexpr float kComposedHeight = 1136;
 constexpr float kPaintedHeight = 1400;
 constexpr float kCameraDistance = 10;
 constexpr Color kTwilight = Color::Hex(0x3F4A7A);
+constexpr float kBreathSeconds = 3.2f;
+constexpr float kBreathScale = 1.08f;
 
 SkeletonAnimation& AddSkeleton(Entity& scene, std::string name, std::string_view resource) {
     auto& skeleton = scene.AddChild(std::move(name)).Add<SkeletonAnimation>();
@@ -50,7 +53,8 @@ UiGroup& AddBlackness(Entity& root) {
 
 /// The halo breathes, and spreads when the button is touched.
 Animator& AnimateHalo(Button& playButton) {
-    const auto breath = AnimationClip(3.2f).Looping().Scale("Halo", {{0, 1}, {1.6f, 1.08f}, {3.2f, 1}});
+    const auto breath =
+        AnimationClip(kBreathSeconds).Looping().Scale("Halo", ThereAndBack(1.0f, kBreathScale, kBreathSeconds));
     const auto ripple = AnimationClip(0.7f)
                             .Scale("Halo", {{0, 1}, {0.7f, 1.7f, Ease::OutCubic}})
                             .Fade("Halo/Ring", {{0, 1}, {0.7f, 0}})

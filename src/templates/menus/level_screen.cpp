@@ -12,6 +12,7 @@
 #include "templates/menus/menu_recipes.h"
 #include "templates/ui/dressing.h"
 #include "templates/ui/frames.h"
+#include "templates/ui/motion.h"
 #include "ui/text/roman_numerals.h"
 #include "ui/theme/themed_element.h"
 #include "ui/widgets/click_actions.h"
@@ -26,6 +27,9 @@ constexpr size_t kDigitSlots = 3;
 constexpr float kStarPitch = 21;
 constexpr Color kBark = Color::Hex(0x5E3538);
 constexpr Color kLake = Color::Hex(0x17475F);
+// The glow behind an open level's tile.
+constexpr float kGlowSeconds = 2.4f;
+constexpr float kDimmestGlow = 0.5f;
 
 /// A chapter's numeral stands on its sun or moon, or else in its open sky. Places are those of the landscapes' sheet.
 struct ChapterHeading {
@@ -148,7 +152,8 @@ void AddUnlockedLook(Entity& root, ChapterButton& button) {
     // Inside this look, so that the first level of a locked chapter stays dark.
     Entity& glow = AddGlow(look, Spot::Centre(), 220).entity();
     glow.MakeFirstSibling();
-    glow.Add<Animator>().SetClip(AnimationClip(2.4f).Looping().Fade("", {{0, 0.5f}, {1.2f, 1}, {2.4f, 0.5f}}));
+    glow.Add<Animator>().SetClip(
+        AnimationClip(kGlowSeconds).Looping().Fade("", ThereAndBack(kDimmestGlow, 1.0f, kGlowSeconds)));
     button.flashingStuff = &glow;
     button.unlockedVersion = &look;
 }

@@ -4,11 +4,15 @@
 #include "scenery/landscape/gradient_plane.h"
 #include "templates/blocks/block_recipes.h"
 #include "templates/story/story_templates.h"
+#include "templates/ui/motion.h"
 
 namespace marivole {
 namespace {
 
 constexpr Color kDarkness = Color::Hex(0x160F2A);
+// The hole around what a tutorial points at throbs.
+constexpr float kThrobSeconds = 1.2f;
+constexpr float kThrobScale = 1.15f;
 
 /// A soft opening in the darkness. It is sized and placed on the board in world units.
 Entity& AddOpening(Entity& root, std::string name, float radius, Vec2 centre) {
@@ -46,7 +50,7 @@ void MakeTableMask(Entity& root) {
     mask.playerSpotlight = &AddOpening(root, "PlayerSpotlight", 15, {0, 2});
     mask.highlightMask = &AddOpening(root, "HighlightMask", 9, {0, 0});
     mask.highlightMask->Add<Animator>().SetClip(
-        AnimationClip(1.2f).Looping().Scale("Art", {{0, 1}, {0.6f, 1.15f}, {1.2f, 1}}));
+        AnimationClip(kThrobSeconds).Looping().Scale("Art", ThereAndBack(1.0f, kThrobScale, kThrobSeconds)));
 }
 
 }  // namespace marivole

@@ -15,6 +15,7 @@ namespace marivole {
 // things to an edge or to the centre. Every `Add` makes a new last child; name it after the field that will hold it
 // ("NextButton" for `nextButton`). Only panels and controls stop the pointer: pictures and texts let it through.
 
+/// The colours of the windows, boxes and controls: paper, ink and a few accents.
 struct Palette {
     static constexpr Color kPaper = Color::Hex(0xFFF6E3);
     static constexpr Color kPaperShade = Color::Hex(0xF4E4C4);

@@ -16,6 +16,7 @@ namespace marivole {
 namespace {
 
 constexpr float kFullTurn = 360;
+constexpr float kQuarterTurn = kFullTurn / 4;
 constexpr float kMarkFadeSeconds = 0.3f;
 constexpr Color kLitFinger{0.8f, 0.8f, 0.8f, 1};
 constexpr Color kLitArrow{0.25f, 0.25f, 0.25f, 1};
@@ -32,8 +33,8 @@ constexpr float kBounceBackSeconds = 0.3f;
 
 /// The turn between two angles, which may lie on either side of the line where 360 meets 0.
 float TurnBetween(float from, float to) {
-    if (from <= 90 && to >= 270) return to - from - kFullTurn;
-    if (from >= 270 && to <= 90) return to - from + kFullTurn;
+    if (from <= kQuarterTurn && to >= kFullTurn - kQuarterTurn) return to - from - kFullTurn;
+    if (from >= kFullTurn - kQuarterTurn && to <= kQuarterTurn) return to - from + kFullTurn;
     return to - from;
 }
 

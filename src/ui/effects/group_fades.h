@@ -10,10 +10,19 @@ namespace marivole {
 
 class Text;
 
-/// Fades its entity out, then destroys it.
-class FadeAndDestroy : public Component {
+/// What the fades of an entity's group share: how long they take, and the seconds that they still have to go.
+class GroupFade : public Component {
 public:
     float duration = 0;
+
+protected:
+    Ref<UiGroup> canvasGroup;
+    float timer = 0;
+};
+
+/// Fades its entity out, then destroys it.
+class FadeAndDestroy : public GroupFade {
+public:
     float delay = 0;
 
     static void Destroy(Entity* obj, float seconds);
@@ -22,25 +31,18 @@ public:
     void OnUpdate() override;
 
 private:
-    Ref<UiGroup> canvasGroup;
-    float timer = 0;
     float initialAlpha = 1;
 };
 
 /// Fades its entity in, up to `alpha`.
-class FadeOnCreate : public Component {
+class FadeOnCreate : public GroupFade {
 public:
-    float duration = 0;
     float alpha = 1;
 
     static void Fade(Entity* obj, float seconds);
 
     void OnStart() override;
     void OnUpdate() override;
-
-private:
-    Ref<UiGroup> canvasGroup;
-    float timer = 0;
 };
 
 /// A cover for the screen that eases from one alpha to another and then goes away.

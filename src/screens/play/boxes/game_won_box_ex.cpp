@@ -1,4 +1,4 @@
-#include "screens/play/game_won_box_ex.h"
+#include "screens/play/boxes/game_won_box_ex.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "scenery/ambient/weather_by_progress.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {
@@ -9,7 +9,7 @@ constexpr auto kHills = kDepressionPalette.hills;
 constexpr Color kHaze = kDepressionPalette.haze();
 
 void AddSky(LandscapeBuilder& land) {
-    land.Layer("Sky", 400);
+    land.Layer("Sky", LayerDistance::kSky);
     land.Place("glow", {330, 196});
     land.Place("dark_cloud", {420, 156}).Stretched(Sheet::spread().x, 1).Drifting({-16, 0}, 53);
     land.Place("grey_cloud", {90, 176}).Stretched(Sheet::spread().x, 1).Drifting({18, 0}, 67);
@@ -18,7 +18,7 @@ void AddSky(LandscapeBuilder& land) {
 
 void AddFarHills(LandscapeBuilder& land) {
     const Color ridge = Lerp(kHills[1], kHills[0], 0.4f);
-    land.Layer("Far hills", 260);
+    land.Layer("Far hills", LayerDistance::kFarHills);
     land.Hill({.crest = {{0, 215}, {90, 226}, {220, 205}, {340, 226}, {460, 201}, {540, 212}},
                .foot = 286,
                .top = Lerp(kHills[0], kHills[1], 0.25f),
@@ -37,7 +37,7 @@ void AddFarHills(LandscapeBuilder& land) {
 }
 
 void AddTreeHill(LandscapeBuilder& land) {
-    land.Layer("Tree hill", 100);
+    land.Layer("Tree hill", LayerDistance::kTreeHill);
     land.Hill({.crest = {{0, 333}, {140, 329}, {300, 298}, {420, 273}, {540, 294}},
                .foot = 495,
                .top = kHills[2],
@@ -48,8 +48,8 @@ void AddTreeHill(LandscapeBuilder& land) {
     land.Grass(kHills[2], 0.24f, 320);
 }
 
-void AddSlopes(LandscapeBuilder& land) {
-    land.Layer("Slope", 0);
+void AddSlope(LandscapeBuilder& land) {
+    land.Layer("Slope", LayerDistance::kSlope);
     land.Hill({.crest = {{0, 432}, {90, 450}, {260, 490}, {420, 480}, {540, 444}},
                .foot = 696,
                .top = kHills[2],
@@ -62,8 +62,10 @@ void AddSlopes(LandscapeBuilder& land) {
     }
     land.Strew(
         {"tuft", {0, 510}, {540, 630}, 14, {12, 18}, Gradient::Through({Lerp(kHills[2], kHills[1], 0.6f), kHills[2]})});
+}
 
-    land.Layer("Near slope", -70);
+void AddNearSlope(LandscapeBuilder& land) {
+    land.Layer("Near slope", LayerDistance::kNearSlope);
     land.Hill({.crest = {{0, 650}, {120, 660}, {300, 690}, {450, 670}, {540, 634}},
                .foot = 890,
                .top = kHills[3],
@@ -81,7 +83,7 @@ void AddSlopes(LandscapeBuilder& land) {
 
 void AddForeground(LandscapeBuilder& land) {
     land.NearBank();
-    land.Layer("Foreground", -220);
+    land.Layer("Foreground", LayerDistance::kForeground);
     land.CornerPlants("tall_fern", "short_fern");
     land.Place("bellflower", {112, 940}).Swaying(3, 4.1f);
     land.Place("bellflower", {162, 950}, 0.8f).Swaying(3, 3.4f);
@@ -89,10 +91,8 @@ void AddForeground(LandscapeBuilder& land) {
     land.Foreground();
 }
 
-void AddRain(LandscapeBuilder& land) {
-    land.Layer("Rain", -40).Add<WeatherByProgress>();
+void AddDrops(LandscapeBuilder& land) {
     const Gradient briefly{{0, kWhite.WithAlpha(0)}, {0.2f, kWhite}, {0.8f, kWhite}, {1, kWhite.WithAlpha(0)}};
-
     // Drops are born all over the picture, so that the rain is there as soon as it starts.
     ParticleSystem& rain = land.Particles("raindrop", {0, -40}, {640, 820});
     rain.maxParticles = 420;
@@ -103,7 +103,9 @@ void AddRain(LandscapeBuilder& land) {
     rain.sizeFactor = {0.55f, 1.25f};
     rain.palette = Gradient::Through({kWhite.WithAlpha(0.2f), kWhite.WithAlpha(0.6f)});
     rain.colorOverLife = briefly;
+}
 
+void AddSplashes(LandscapeBuilder& land) {
     ParticleSystem& splashes = land.Particles("ripple", {70, 740}, {470, 905});
     splashes.rate = 16;
     splashes.lifetime = {0.6f, 0.9f};
@@ -114,16 +116,17 @@ void AddRain(LandscapeBuilder& land) {
     splashes.colorOverLife = Gradient::Through({kWhite, kWhite.WithAlpha(0)});
 }
 
+void AddRain(LandscapeBuilder& land) {
+    land.Layer("Rain", LayerDistance::kWeather).Add<WeatherByProgress>();
+    AddDrops(land);
+    AddSplashes(land);
+}
+
 }  // namespace
 
 void BuildDepression(Entity& root) {
     LandscapeBuilder land(root, "depression", kDepressionPalette, 264);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlopes(land);
-    AddForeground(land);
-    AddRain(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddRain});
 }
 
 }  // namespace marivole

@@ -1,4 +1,4 @@
-#include "screens/play/present_free_solutions.h"
+#include "screens/play/boxes/present_free_solutions.h"
 
 #include "session/game_session.h"
 #include "session/locale.h"

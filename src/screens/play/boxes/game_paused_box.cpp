@@ -1,4 +1,4 @@
-#include "screens/play/game_paused_box.h"
+#include "screens/play/boxes/game_paused_box.h"
 
 #include "session/game_session.h"
 #include "session/locale.h"

@@ -1,6 +1,6 @@
 #include "scenery/ambient/falling_leaves.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {
@@ -11,7 +11,7 @@ constexpr Color kGold = Color::Hex(0xF8C25C);
 constexpr Color kAmber = Color::Hex(0xE8823A);
 
 void AddSky(LandscapeBuilder& land) {
-    land.Layer("Sky", 400);
+    land.Layer("Sky", LayerDistance::kSky);
     land.Place("glow", {168, 178});
     land.Place("sun", {168, 178}).Pulsing(Vec2(0.015f), 9);
     land.Place("cloud", {95, 138}).Faint(0.5f).Drifting({22, 0}, 61);
@@ -22,7 +22,7 @@ void AddSky(LandscapeBuilder& land) {
 }
 
 void AddFarHills(LandscapeBuilder& land) {
-    land.Layer("Far hills", 260);
+    land.Layer("Far hills", LayerDistance::kFarHills);
     land.Hill({.crest = {{0, 210}, {80, 197}, {190, 232}, {300, 210}, {420, 187}, {540, 216}},
                .foot = 262,
                .top = Lerp(kHills[0], Color::Hex(0xB5B4AC), 0.62f),
@@ -40,7 +40,7 @@ void AddFarHills(LandscapeBuilder& land) {
 
 void AddTreeHill(LandscapeBuilder& land) {
     const Color crest = Lerp(kHills[1], kHills[2], 0.3f);
-    land.Layer("Tree hill", 100);
+    land.Layer("Tree hill", LayerDistance::kTreeHill);
     land.Hill({.crest = {{0, 290}, {120, 297}, {280, 282}, {410, 264}, {540, 287}},
                .foot = 462,
                .top = crest,
@@ -55,9 +55,9 @@ void AddTreeHill(LandscapeBuilder& land) {
     land.Strew({"fallen_leaf", {330, 284}, {500, 322}, 30, {4, 7}, Gradient::Through({kGold, kAmber}), 40});
 }
 
-void AddSlopes(LandscapeBuilder& land) {
+void AddSlope(LandscapeBuilder& land) {
     const Color slope = Lerp(kHills[2], kHills[3], 0.25f);
-    land.Layer("Slope", 0);
+    land.Layer("Slope", LayerDistance::kSlope);
     land.Hill({.crest = {{0, 398}, {100, 386}, {260, 438}, {420, 456}, {540, 414}},
                .foot = 645,
                .top = slope,
@@ -70,8 +70,10 @@ void AddSlopes(LandscapeBuilder& land) {
     land.OnHill("round_tree", 524, 1, 8).Swaying(1, 8);
     land.OnHill("round_tree", 492, 0.67f, 8).Swaying(1.4f, 6);
     land.Strew({"tuft", {0, 470}, {540, 580}, 16, {12, 18}, Gradient::Through({kHills[2], slope})});
+}
 
-    land.Layer("Near slope", -70);
+void AddNearSlope(LandscapeBuilder& land) {
+    land.Layer("Near slope", LayerDistance::kNearSlope);
     land.Hill({.crest = {{0, 626}, {120, 602}, {300, 640}, {450, 612}, {540, 578}},
                .foot = 890,
                .top = kHills[3],
@@ -96,7 +98,7 @@ void AddSlopes(LandscapeBuilder& land) {
 
 void AddForeground(LandscapeBuilder& land) {
     land.NearBank();
-    land.Layer("Foreground", -220);
+    land.Layer("Foreground", LayerDistance::kForeground);
     land.CornerPlants("tall_fern", "short_fern");
     land.Place("seed_head", {116, 945}).Swaying(3, 4.3f);
     land.Place("seed_head", {164, 958}, 0.8f).Turned(-8).Swaying(3, 3.7f);
@@ -115,7 +117,7 @@ FallingLeaves& AddLeaves(LandscapeBuilder& land, Vec2 from, float range, float r
 }
 
 void AddFallingLeaves(LandscapeBuilder& land) {
-    land.Layer("Leaves", 0);
+    land.Layer("Leaves", LayerDistance::kSlope);
     FallingLeaves& fromTheTree = AddLeaves(land, {404, 140}, 70, 0.8f);
     fromTheTree.scaling = 0.55f;
     fromTheTree.leafFallSpeed = 38;
@@ -131,12 +133,7 @@ void AddFallingLeaves(LandscapeBuilder& land) {
 
 void BuildDenial(Entity& root) {
     LandscapeBuilder land(root, "denial", kDenialPalette, 250);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlopes(land);
-    AddForeground(land);
-    AddFallingLeaves(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddFallingLeaves});
 }
 
 }  // namespace marivole

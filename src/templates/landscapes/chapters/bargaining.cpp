@@ -1,8 +1,8 @@
 #include "scenery/ambient/water.h"
 #include "scenery/effect_materials.h"
 #include "scenery/landscape/landscape_composer.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {
@@ -12,6 +12,8 @@ constexpr Color kHaze = kBargainingPalette.haze();
 constexpr float kWaterLine = 258;
 constexpr float kWaterShare = 1 - kWaterLine / Sheet::kSize.y;
 constexpr Vec2 kMoon{352, 142};
+// Nearer than the daytime skies, so that the stars shift a little less when the camera tilts.
+constexpr float kNightSky = 300;
 constexpr Color kGlint = Color::Hex(0xBFE0DC);
 
 /// From the bottom of the screen (0) to the water line (1).
@@ -37,7 +39,7 @@ void Reflect(LandscapeBuilder& land, const Entity& original, float alpha) {
 }
 
 void AddSky(LandscapeBuilder& land) {
-    land.Layer("Sky", 300);
+    land.Layer("Sky", kNightSky);
     land.Strew({"star", {-20, -20}, {560, 90}, 48, {3, 6}, Gradient::Through({kWhite.WithAlpha(0.4f), kWhite})});
     land.Strew({"star",
                 {-20, 90},
@@ -85,17 +87,8 @@ void AddWater(LandscapeBuilder& land) {
         Vec2(Sheet::kSize.x + 2 * Sheet::kBleed, depth) * Sheet::spread(), 0};
 }
 
-/// On tall screens a live, rippling mirror covers the painted reflections during play.
-void AddLiveMirror(LandscapeBuilder& land, int sortingOrder) {
-    const auto key = [](float height, float alpha) { return Gradient::Key{height, WaterAt(height).WithAlpha(alpha)}; };
-    Entity& quad = land.scene().AddChild("Mirror");
-    MakeGradientPlane(quad, {key(0.45f, 0), key(0.68f, 1), key(0.73f, 1), key(0.92f, 1), key(1, 1)},
-                      Material::Create("reflection"), sortingOrder);
-    // The mirror does not slide with the lake. This barely counts as opaque, so it is off for the whole of a swap.
-    Entity& signal = quad.AddChild("Opacity");
-    signal.Add<LandscapeComposerLayer>().extraAlphaFadeDelay = 0.4f;
-    signal.Add<SpriteRenderer>().color.a = 0.851f;
-
+/// Films the landscape from the water line, for `mirror` to show upside down.
+void AddReflectionCamera(LandscapeBuilder& land, const Entity& mirror) {
     Entity& lookout = land.camera().entity().parent()->AddChild("Above the water");
     lookout.setLocalPosition(kUp * (kWaterShare * Sheet::viewSize().y));
     Entity& holder = lookout.AddChild("ReflectionCamera");
@@ -106,9 +99,22 @@ void AddLiveMirror(LandscapeBuilder& land, int sortingOrder) {
     camera.backgroundColor = land.camera().backgroundColor;
     auto& reflections = holder.Add<WaterReflections>();
     reflections.mainCamera = &land.camera();
-    reflections.reflectionsQuad = quad.Get<Renderer>();
+    reflections.reflectionsQuad = mirror.Get<Renderer>();
     reflections.waterLine = kWaterShare;
     reflections.bufferScale = 0.5f;
+}
+
+/// On tall screens a live, rippling mirror covers the painted reflections during play.
+void AddLiveMirror(LandscapeBuilder& land, int sortingOrder) {
+    const auto key = [](float height, float alpha) { return Gradient::Key{height, WaterAt(height).WithAlpha(alpha)}; };
+    Entity& quad = land.scene().AddChild("Mirror");
+    MakeGradientPlane(quad, {key(0.45f, 0), key(0.68f, 1), key(0.73f, 1), key(0.92f, 1), key(1, 1)},
+                      Material::Create("reflection"), sortingOrder);
+    // The mirror does not slide with the lake. This barely counts as opaque, so it is off for the whole of a swap.
+    Entity& signal = quad.AddChild("Opacity");
+    signal.Add<LandscapeComposerLayer>().extraAlphaFadeDelay = 0.4f;
+    signal.Add<SpriteRenderer>().color.a = 0.851f;
+    AddReflectionCamera(land, quad);
 }
 
 void AddIsland(LandscapeBuilder& land) {
@@ -171,7 +177,7 @@ void AddFloatingThings(LandscapeBuilder& land) {
 }
 
 void AddForeground(LandscapeBuilder& land) {
-    land.Layer("Foreground", -220);
+    land.Layer("Foreground", LayerDistance::kForeground);
     land.Place("reeds", {22, 945}).Swaying(1.2f, 5.7f);
     land.Place("reeds", {520, 948}, 1.05f).Mirrored().Swaying(-1.2f, 6.6f);
     land.Foreground();
@@ -183,7 +189,7 @@ void BuildBargaining(Entity& root) {
     LandscapeBuilder land(root, "bargaining", kBargainingPalette, kWaterLine - 10);
     AddSky(land);
     // At the distance that tilting leaves in place, so that the water line stays where the mirror expects it.
-    land.Layer("Lake", 0);
+    land.Layer("Lake", LayerDistance::kPivot);
     const std::vector<const Entity*> shore = AddShore(land);
     AddWater(land);
     for (const Entity* part : shore) Reflect(land, *part, 0.4f);

@@ -1,7 +1,7 @@
 #include "scenery/ambient/butterflies.h"
 #include "scenery/ambient/flower_loosing_petals.h"
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {
@@ -18,7 +18,7 @@ Gradient MeadowColors() {
 
 void AddSky(LandscapeBuilder& land) {
     constexpr Vec2 kSun{385, 210};
-    land.Layer("Sky", 400);
+    land.Layer("Sky", LayerDistance::kSky);
     land.Place("rays", kSun).Swaying(5, 40);
     land.Place("glow", kSun);
     land.Place("sun", kSun).Pulsing(Vec2(0.015f), 8);
@@ -27,7 +27,7 @@ void AddSky(LandscapeBuilder& land) {
 }
 
 void AddFarHills(LandscapeBuilder& land) {
-    land.Layer("Far hills", 260);
+    land.Layer("Far hills", LayerDistance::kFarHills);
     land.Hill({.crest = {{0, 203}, {120, 197}, {260, 216}, {385, 233}, {480, 209}, {540, 201}},
                .foot = 264,
                .top = Lerp(kHills[0], Color::Hex(0xA9BAD8), 0.65f),
@@ -43,7 +43,7 @@ void AddFarHills(LandscapeBuilder& land) {
 }
 
 void AddTreeHill(LandscapeBuilder& land) {
-    land.Layer("Tree hill", 100);
+    land.Layer("Tree hill", LayerDistance::kTreeHill);
     land.Hill({.crest = {{0, 279}, {124, 263}, {260, 286}, {420, 298}, {540, 282}},
                .foot = 455,
                .top = kHills[1],
@@ -55,8 +55,8 @@ void AddTreeHill(LandscapeBuilder& land) {
     land.Strew({"daisy", {0, 304}, {540, 380}, 110, {2.5f, 4.5f}, MeadowColors()});
 }
 
-void AddSlopes(LandscapeBuilder& land) {
-    land.Layer("Slope", 0);
+void AddSlope(LandscapeBuilder& land) {
+    land.Layer("Slope", LayerDistance::kSlope);
     land.Hill({.crest = {{0, 422}, {100, 440}, {280, 450}, {440, 400}, {540, 385}},
                .foot = 656,
                .top = kHills[2],
@@ -68,8 +68,10 @@ void AddSlopes(LandscapeBuilder& land) {
     land.OnHill("round_tree", 18, 0.92f, 8).Swaying(1, 7);
     land.OnHill("round_tree", 524, 1, 8).Swaying(1, 8);
     land.OnHill("round_tree", 492, 0.64f, 8).Swaying(1.4f, 6);
+}
 
-    land.Layer("Near slope", -70);
+void AddNearSlope(LandscapeBuilder& land) {
+    land.Layer("Near slope", LayerDistance::kNearSlope);
     land.Hill({.crest = {{0, 592}, {120, 610}, {300, 650}, {450, 640}, {540, 605}},
                .foot = 890,
                .top = kHills[3],
@@ -112,7 +114,7 @@ void AddFlowers(LandscapeBuilder& land) {
 
 void AddForeground(LandscapeBuilder& land) {
     land.NearBank();
-    land.Layer("Foreground", -220);
+    land.Layer("Foreground", LayerDistance::kForeground);
     land.CornerPlants("tall_fern", "short_fern");
     land.Foreground();
     AddFlowers(land);
@@ -137,13 +139,13 @@ AnimationClip Flight(float distance) {
     return AnimationClip(kSeconds).Move("Flier", course).Turn("Flier", heading).Stretch("Flier/Wings", wings);
 }
 
-void AddButterflies(LandscapeBuilder& land, float height) {
-    // They set off up to half a unit above or below the swarm's origin, and on this course cross the screen.
-    constexpr float kSwarmUnit = 160;
-    constexpr float kCourse = 126;
-    constexpr float kBodyAheadOfPivot = 70;
-    Entity& swarm = land.Add("Butterflies", {Sheet::kSize.x / 2, height});
-    swarm.setLocalScale(kSwarmUnit);
+// Butterflies set off up to half a unit above or below the swarm's origin, and on this course cross the screen.
+constexpr float kSwarmUnit = 160;
+constexpr float kCourse = 126;
+constexpr float kBodyAheadOfPivot = 70;
+
+/// The one that the swarm copies: off screen to the right, and flying once it is copied.
+Entity& AddButterflySource(LandscapeBuilder& land, Entity& swarm) {
     Entity& source = swarm.AddChild("Butterfly");
     source.setActive(false);
     source.setLocalPosition(kRight * ((Sheet::viewSize().x / 2 + 1.5f * kBodyAheadOfPivot) / kSwarmUnit));
@@ -157,14 +159,20 @@ void AddButterflies(LandscapeBuilder& land, float height) {
     auto& picture = wings.Add<SpriteRenderer>();
     picture.sprite = land.Picture("butterfly");
     picture.sortingOrder = land.NextOrder();
+    return source;
+}
 
+void AddButterflies(LandscapeBuilder& land, float height) {
+    Entity& swarm = land.Add("Butterflies", {Sheet::kSize.x / 2, height});
+    swarm.setLocalScale(kSwarmUnit);
+    Entity& source = AddButterflySource(land, swarm);
     auto& butterflies = swarm.Add<Butterflies>();
     butterflies.source = &source;
     butterflies.colors = Gradient::Through({kMarigold, kButtercup, kCream});
 }
 
 void AddLife(LandscapeBuilder& land) {
-    land.Layer("Life", -220);
+    land.Layer("Life", LayerDistance::kForeground);
     land.Place("butterfly", {44, 752}, 0.85f).Tinted(kButtercup).Turned(-25).Pulsing({0.3f, 0}, 1.9f);
     land.Place("butterfly", {384, 856}, 0.9f).Tinted(kCream).Turned(15).Pulsing({0.3f, 0}, 2.3f);
     AddButterflies(land, 130);
@@ -187,12 +195,7 @@ void AddLife(LandscapeBuilder& land) {
 
 void BuildAcceptance(Entity& root) {
     LandscapeBuilder land(root, "acceptance", kAcceptancePalette, 245);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlopes(land);
-    AddForeground(land);
-    AddLife(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddLife});
 }
 
 }  // namespace marivole

@@ -1,5 +1,5 @@
+#include "templates/landscapes/chapters/landscapes.h"
 #include "templates/landscapes/landscape_builder.h"
-#include "templates/landscapes/landscapes.h"
 
 namespace marivole {
 namespace {
@@ -9,7 +9,7 @@ constexpr Color kFire = kAngerPalette.haze();
 
 void AddSky(LandscapeBuilder& land) {
     constexpr float kWindSlant = 6;
-    land.Layer("Sky", 400);
+    land.Layer("Sky", LayerDistance::kSky);
     land.Place("glow", {372, 190}, 1.5f).Faint(0.75f);
     land.Place("sun", {372, 190}, 0.96f).Pulsing(Vec2(0.015f), 5);
     const auto smoke = [&land](Vec2 place, float scale, std::uint32_t color, float seconds) {
@@ -27,7 +27,7 @@ void AddSky(LandscapeBuilder& land) {
 
 void AddFarHills(LandscapeBuilder& land) {
     const Color peaks = Lerp(kHills[0], kHills[1], 0.45f);
-    land.Layer("Far hills", 260);
+    land.Layer("Far hills", LayerDistance::kFarHills);
     land.Hill({.crest = {{0, 208},
                          {36, 190},
                          {72, 172},
@@ -50,7 +50,7 @@ void AddFarHills(LandscapeBuilder& land) {
 }
 
 void AddTreeHill(LandscapeBuilder& land) {
-    land.Layer("Tree hill", 100);
+    land.Layer("Tree hill", LayerDistance::kTreeHill);
     land.Hill({.crest = {{0, 267}, {80, 283}, {190, 299}, {300, 276}, {390, 259}, {470, 276}, {540, 300}},
                .foot = 465,
                .top = kHills[2],
@@ -69,8 +69,8 @@ void AddBlaze(LandscapeBuilder& land, Vec2 place, float width, float seconds) {
     land.Place("glow", place, width).Stretched(1, 0.45f).Faint(0.55f).Pulsing({0.04f, 0.14f}, seconds);
 }
 
-void AddSlopes(LandscapeBuilder& land) {
-    land.Layer("Slope", 0);
+void AddSlope(LandscapeBuilder& land) {
+    land.Layer("Slope", LayerDistance::kSlope);
     AddBlaze(land, {60, 418}, 0.9f, 2.9f);
     AddBlaze(land, {520, 410}, 0.75f, 3.7f);
     land.Hill({.crest = {{0, 384}, {70, 406}, {220, 458}, {420, 448}, {540, 396}},
@@ -84,8 +84,10 @@ void AddSlopes(LandscapeBuilder& land) {
     land.OnHill("snag", 505, 0.67f).Tinted(kHills[3]);
     land.Strew(
         {"tuft", {0, 480}, {540, 590}, 14, {12, 18}, Gradient::Through({Lerp(kHills[2], kHills[3], 0.5f), kHills[2]})});
+}
 
-    land.Layer("Near slope", -70);
+void AddNearSlope(LandscapeBuilder& land) {
+    land.Layer("Near slope", LayerDistance::kNearSlope);
     AddBlaze(land, {10, 624}, 0.85f, 3.3f);
     AddBlaze(land, {540, 606}, 0.85f, 2.6f);
     land.Hill({.crest = {{0, 604}, {110, 640}, {300, 670}, {450, 640}, {540, 590}},
@@ -109,7 +111,7 @@ void AddSlopes(LandscapeBuilder& land) {
 
 void AddForeground(LandscapeBuilder& land) {
     land.NearBank();
-    land.Layer("Foreground", -220);
+    land.Layer("Foreground", LayerDistance::kForeground);
     AddBlaze(land, {270, 936}, 1.2f, 3.1f);
     land.CornerPlants("tall_bramble", "short_bramble");
     land.Foreground();
@@ -117,7 +119,7 @@ void AddForeground(LandscapeBuilder& land) {
 
 // The play screen lets fewer of them fly early in the chapter, by lowering `maxParticles`.
 void AddEmbers(LandscapeBuilder& land) {
-    land.Layer("Embers", -40);
+    land.Layer("Embers", LayerDistance::kWeather);
     ParticleSystem& embers = land.Particles("ember", {-60, 240}, {540, 1000});
     embers.maxParticles = 100;
     embers.rate = 22;
@@ -136,12 +138,7 @@ void AddEmbers(LandscapeBuilder& land) {
 
 void BuildAnger(Entity& root) {
     LandscapeBuilder land(root, "anger", kAngerPalette, 264);
-    AddSky(land);
-    AddFarHills(land);
-    AddTreeHill(land);
-    AddSlopes(land);
-    AddForeground(land);
-    AddEmbers(land);
+    land.Build({AddSky, AddFarHills, AddTreeHill, AddSlope, AddNearSlope, AddForeground, AddEmbers});
 }
 
 }  // namespace marivole
