@@ -38,14 +38,24 @@ public:
     static inline bool loading = false;
 };
 
-std::filesystem::path MakeDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marivole-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        std::perror("mkdtemp");
-        std::abort();
+/// The data folder of this process, which is removed again when the process exits.
+struct OwnFolder {
+    static std::filesystem::path Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "marivole-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        return pattern;
     }
-    return pattern;
-}
+
+    ~OwnFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::filesystem::path path = Make();
+};
 
 }  // namespace
 
@@ -72,8 +82,8 @@ FuzzRun::~FuzzRun() {
 }
 
 const std::filesystem::path& FuzzHost::DataFolder() {
-    static const std::filesystem::path folder = MakeDataFolder();
-    return folder;
+    static const OwnFolder folder;
+    return folder.path;
 }
 
 void FuzzHost::RunFrames(int count) {
