@@ -15,6 +15,14 @@ if(MARIVOLE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Everything is instrumented for the fuzzer; only the fuzz targets link its driver.
+if(MARIVOLE_FUZZ)
+    # Without the function check, which some versions of clang cannot emit beside the coverage counters.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}

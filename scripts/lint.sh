@@ -26,7 +26,7 @@ done
 forbid "src/platform knows only the host" "($(IFS='|' && echo "${floors[*]:1:7}")|app)/" src/platform
 forbid "only src/platform includes SDL or GL" 'SDL|GLES|EGL' src tools --exclude-dir=platform
 
-find src tools tests benchmarks -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror || status=1
+find src tools tests benchmarks fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format --dry-run --Werror || status=1
 
 if [ "${1:-}" = --tidy ]; then
     cmake --preset debug -B build-tidy -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null

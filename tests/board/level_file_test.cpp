@@ -65,6 +65,7 @@ struct HandMadeFile {
     std::vector<Record> records = {{BlockType::Trap, "", "Trap", 15}};
     Bytes holes = {2, 1};
     Bytes solution = {4, 1};
+    float groundCenterX = 15;
 
     Bytes bytes() const {
         BinaryWriter bw;
@@ -77,7 +78,7 @@ struct HandMadeFile {
         bw.WriteString("Author");
         if (version == 3) bw.WriteBytes(Bytes(6, 0xEE));
         bw.WriteBytes(Bytes{3, 2});
-        bw.WriteFloat(15);
+        bw.WriteFloat(groundCenterX);
         bw.WriteFloat(10);
         WriteList(bw, holes, 2);
         bw.WriteUInt16(static_cast<std::uint16_t>(records.size()));
@@ -203,6 +204,8 @@ TEST_F(LevelFileTest, ABadFileIsRejectedWithOneErrorAndLeavesNothing) {
         const HandMadeFile file{.records = {{BlockType::Wall, "Missing", "Wall"}, {BlockType::Wall, "", "Wall", x}}};
         ExpectRejected(file.bytes(), "Invalid map");
     }
+    // A board that far away cannot be drawn, nor its cells counted.
+    ExpectRejected(HandMadeFile{.groundCenterX = 1e32f}.bytes(), "Invalid map");
     const Bytes whole = Compile(kEveryPiece);
     for (auto end = whole.begin(); end != whole.end(); ++end) ExpectRejected({whole.begin(), end}, "Invalid map");
 

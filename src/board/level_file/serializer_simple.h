@@ -62,6 +62,9 @@ public:
     static std::vector<SignificantValue> IndexValues(BinaryReader& br);
     /// Steps over one value.
     static void ReadTypedValue(BinaryReader& br, DataTypes type);
+    /// No value of a level, in cells, degrees or seconds, comes near this; one that does is damage.
+    static constexpr float kLargestFloat = 1e6f;
+    /// Fails the reader on a value that is not finite or is larger than `kLargestFloat`.
     static float ReadFiniteFloat(BinaryReader& br);
 
 private:
