@@ -7,7 +7,9 @@
 #include "session/game_session.h"
 #include "ui/controls/generic_tooltip.h"
 #include "ui/desktop_fixture.h"
+#include "scenery/decoration/cycles.h"
 #include "ui/widgets/click_actions.h"
+#include "ui/widgets/icons.h"
 #include "ui/widgets/saga_buttons.h"
 
 namespace marivole {
@@ -76,6 +78,59 @@ TEST_F(ControlsTest, ASimpleWidgetPalesAndIgnoresPressesWhileInactive) {
     Tap("Level");
     EXPECT_EQ(releases, 1);
     EXPECT_FLOAT_EQ(button.entity().Get<UiGroup>()->alpha(), 0.3f);
+}
+
+TEST_F(ControlsTest, ALevelButtonCountsFromOneAndTurnsItsBorderWhileHighlighted) {
+    const auto addLevel = [this](std::string name, bool withBorder) -> SagaButton2& {
+        Entity& root = AddImage(screen, std::move(name), Placement::Centered(Vec2(80)), kWhite).entity();
+        auto& button = root.Add<SagaButton2>();
+        button.levelIndex = 6;
+        button.caption = &AddCaption(root, "Number", Placement(), Lettering::kButton);
+        if (withBorder) AddRect(root, "Border").Add<RotateMe>();
+        return button;
+    };
+    SagaButton2& bordered = addLevel("Bordered", true);
+    SagaButton2& plain = addLevel("Plain", false);
+    RunFrames();
+    EXPECT_EQ(bordered.caption->text, "7");
+    EXPECT_TRUE(bordered.highlight());
+    EXPECT_FALSE(plain.highlight()) << "without a border nothing is highlighted";
+    plain.setHighlight(true);
+    EXPECT_FALSE(plain.highlight());
+
+    const Entity& border = *bordered.entity().Find("Border");
+    bordered.setHighlight(false);
+    const Quat still = border.localRotation();
+    RunFrames(3);
+    EXPECT_FALSE(bordered.highlight());
+    EXPECT_EQ(border.localRotation(), still);
+    bordered.setHighlight(true);
+    RunFrames(3);
+    EXPECT_NE(border.localRotation(), still);
+
+    bordered.levelIndex = 11;
+    bordered.Refresh();
+    EXPECT_EQ(bordered.caption->text, "12");
+}
+
+TEST_F(ControlsTest, AnIconShowsOnlyAPositiveAmount) {
+    auto& counter = AddPicture(screen, "Coins", Placement::Centered(Vec2(80)), "star").entity().Add<IconWithAmmount>();
+    counter.setAmmount(3);
+    EXPECT_EQ(counter.ammount(), 3) << "without parts it only keeps the number";
+    EXPECT_EQ(counter.sprite(), nullptr);
+    counter.ammountText = &AddCaption(counter.entity(), "Amount", Placement(), Lettering::kButton);
+    counter.icon = counter.entity().Get<Image>();
+    for (const auto& [amount, shown] : {std::pair{5, "5"}, {0, ""}, {-2, ""}, {120, "120"}}) {
+        counter.setAmmount(amount);
+        EXPECT_EQ(counter.ammount(), amount);
+        EXPECT_EQ(counter.ammountText->text, shown) << amount;
+    }
+    const Sprite* star = counter.sprite();
+    ASSERT_NE(star, nullptr);
+    counter.setSprite(nullptr);
+    EXPECT_EQ(counter.icon->sprite, nullptr);
+    counter.setSprite(star);
+    EXPECT_EQ(counter.icon->sprite, star);
 }
 
 TEST_F(ControlsTest, ASwitchShowsItsSettingAndStoresADragButNotATap) {
