@@ -4,10 +4,10 @@
 
 #include "host/canvas/canvas.h"
 #include "host/device/device.h"
+#include "scenery/decoration/cycles.h"
 #include "session/game_session.h"
 #include "ui/controls/generic_tooltip.h"
 #include "ui/desktop_fixture.h"
-#include "scenery/decoration/cycles.h"
 #include "ui/widgets/click_actions.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/saga_buttons.h"
