@@ -69,10 +69,6 @@ Entity* Pointer::HitAt(Vec2 position) {
     return nullptr;
 }
 
-Entity* Pointer::ReceiverAt(Vec2 position) {
-    return ReceiverFor(HitAt(position));
-}
-
 Entity* Pointer::pressed() {
     return state.pressed;
 }

@@ -24,8 +24,6 @@ protected:
 struct Pointer {
     /// The entity of the topmost graphic that catches the pointer there; null too when that one is not interactable.
     static Entity* HitAt(Vec2 position);
-    /// The entity whose listeners a press there would reach.
-    static Entity* ReceiverAt(Vec2 position);
 
     /// What the present press hit.
     static Entity* pressed();
