@@ -27,6 +27,16 @@ protected:
     }
 };
 
+TEST_F(DeviceTest, TheConnectionIsNamedByItsKind) {
+    for (const auto& [reachability, name] : {std::pair{Reachability::NotReachable, "OFF"},
+                                             {Reachability::CarrierDataNetwork, "GSM"},
+                                             {Reachability::LocalAreaNetwork, "LAN"},
+                                             {static_cast<Reachability>(7), "ERR"}}) {
+        Device::SetInternetReachability(reachability);
+        EXPECT_EQ(GameSession::GetConnectionStatus(), name);
+    }
+}
+
 TEST_F(DeviceTest, TheRatePromptReturnsWeeklyUntilItIsAnsweredForGood) {
     for (const RateAnswer last : {RateAnswer::Now, RateAnswer::Never}) {
         Boot(last == RateAnswer::Now ? "phone" : "tablet");
