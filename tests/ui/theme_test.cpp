@@ -25,6 +25,15 @@ TEST_F(ThemeTest, ElementsInheritFontAndColourButKeepTheirAlphaAndTheirOwnSlots)
     EXPECT_EQ(inner.setFont, ThemedElement::Fonts::None);
 }
 
+TEST_F(ThemeTest, OnlyAThemeWithoutAFadeIsTaken) {
+    Theme* const first = desktop.theme;
+    Theme& next = Entity::Create("Next").Add<Theme>();
+    desktop.SetTheme(&next, 1);
+    EXPECT_EQ(desktop.theme, first);
+    desktop.SetTheme(&next, 0);
+    EXPECT_EQ(desktop.theme, &next);
+}
+
 TEST_F(ThemeTest, AnEditedThemeIsAppliedAgainAndLeavesOnePressEffect) {
     Button& button = AddButton(ShowBlankScreen(), "Button", Placement());
     auto& element = *button.entity().Get<ThemedElement>();

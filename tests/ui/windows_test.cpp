@@ -179,6 +179,19 @@ TEST_F(WindowsTest, ClosingAllModalsLeavesACleanSlate) {
     EXPECT_EQ(WindowNames(), "ModalsBackground Box");
 }
 
+TEST_F(WindowsTest, ABoxCanHideTheBoxesBeneathItButAScreenCannot) {
+    WindowA& screen = *WindowA::Create("UI/Plain");
+    desktop.ShowWindow(&screen);
+    WindowA& lower = ShowBox();
+    WindowA& upper = ShowBox();
+    desktop.HideWindowsBeneath(screen);
+    EXPECT_EQ(WindowNames(), "Plain ModalsBackground Box Box");
+    desktop.HideWindowsBeneath(upper);
+    EXPECT_FALSE(lower.visible());
+    EXPECT_TRUE(upper.visible());
+    EXPECT_EQ(WindowNames(), "Plain Box");
+}
+
 TEST_F(WindowsTest, OnlyAQuickLongSwipeAlongItsSlideClosesABox) {
     Templates::Register("UI/Sliding", [](Entity& root) {
         MakeWindow(root, Placement::Centered({400, 300}));
