@@ -192,6 +192,38 @@ TEST_F(WindowsTest, ABoxCanHideTheBoxesBeneathItButAScreenCannot) {
     EXPECT_EQ(WindowNames(), "Plain Box");
 }
 
+TEST_F(WindowsTest, AnEffectTakesOverTheSettingsOfAnotherOrLastsNoTime) {
+    Entity& effects = Entity::Create("Effects");
+    auto& slideIn = effects.Add<SlideOnShow>();
+    slideIn.duration = 0.8f;
+    slideIn.isBackwards = true;
+    slideIn.direction = {0, -1};
+    slideIn.tween = Ease::Linear;
+    auto& scaleIn = effects.Add<ScaleOnShow>();
+    scaleIn.Sync(&slideIn);
+    EXPECT_TRUE(scaleIn.duration == 0.8f && scaleIn.isBackwards && scaleIn.tween == Ease::Linear);
+    EXPECT_TRUE(scaleIn.Equals(slideIn));
+    auto& otherIn = effects.Add<SlideOnShow>();
+    otherIn.Sync(&slideIn);
+    EXPECT_EQ(otherIn.direction, Vec2(0, -1));
+    otherIn.Sync(nullptr);
+    EXPECT_TRUE(otherIn.duration == 0 && otherIn.isBackwards) << "without another only the duration goes";
+    EXPECT_FALSE(otherIn.Equals(slideIn));
+
+    auto& slideOut = effects.Add<SlideOnClose>();
+    slideOut.duration = 0.3f;
+    slideOut.desktopWait = true;
+    slideOut.direction = {-1, 0};
+    slideOut.tween = Ease::Linear;
+    slideOut.swipeToCloseOnModals = false;
+    auto& scaleOut = effects.Add<ScaleOnClose>();
+    scaleOut.Sync(&slideOut);
+    EXPECT_TRUE(scaleOut.duration == 0.3f && scaleOut.desktopWait && scaleOut.tween == Ease::Linear);
+    auto& otherOut = effects.Add<SlideOnClose>();
+    otherOut.Sync(&slideOut);
+    EXPECT_TRUE(otherOut.direction == Vec2(-1, 0) && !otherOut.swipeToCloseOnModals);
+}
+
 TEST_F(WindowsTest, OnlyAQuickLongSwipeAlongItsSlideClosesABox) {
     Templates::Register("UI/Sliding", [](Entity& root) {
         MakeWindow(root, Placement::Centered({400, 300}));
