@@ -209,6 +209,12 @@ TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
     EXPECT_THAT(reported, testing::ElementsAre(1));
     EXPECT_EQ(marker.caption->text, "3");
     EXPECT_FLOAT_EQ(marker.rect().anchoredPosition().x, 112);
+
+    const Ref<SliderBarIndicator> placed = &marker;
+    slider.RemoveAllIndicators();
+    slider.RemoveAllIndicators();
+    RunFrames();
+    EXPECT_FALSE(placed);
 }
 
 TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
@@ -229,6 +235,16 @@ TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
     EXPECT_FALSE(Canvas::FindVisible("ON picture"));
     tabs.ActivateTab(9);
     EXPECT_THAT(switches, testing::ElementsAre(std::pair(0, 1), std::pair(1, 2)));
+
+    TabbedWidget::TabInfo& first = tabs.tabsInformation[0];
+    const Ref<Entity> old = first.contents;
+    Entity& page = AddRect(screen, "New page");
+    AddPicture(page, "New picture", Spot::Centre(), "star");
+    first.AddContents(page);
+    Tap("ON tab button");
+    RunSeconds(1);
+    EXPECT_TRUE(Canvas::FindVisible("New picture"));
+    EXPECT_FALSE(old) << "the page that it replaced is gone";
 }
 
 TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {
@@ -247,6 +263,11 @@ TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {
         EXPECT_TRUE(area.x > 0 && area.y > 0 && area.max().x < 640 && area.max().y < 1136) << variant;
         EXPECT_TRUE(area.Intersection(target.Grown(-1)).empty()) << variant;
     }
+    const UiRect& badge =
+        UiRect::Of(AddRect(screen, "Badge", Placement::Pinned(Anchor::kBottomLeft, {400, 500}, {64, 64})));
+    const GenericTooltip& pointing = GenericTooltip::Show(badge);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(CentreOf(UiRect::Of(*pointing.arrow())).x, CentreOf(badge).x, 0.01f);
 }
 
 TEST_F(ControlsTest, ATooltipClosesByItsTimerOrThroughItsCloseButton) {
