@@ -2,6 +2,7 @@
 #include "host/core/time.h"
 #include "host/device/device.h"
 #include "host/input/screen.h"
+#include "host/text/text_mesh.h"
 #include "ui/desktop_fixture.h"
 #include "ui/helpers/camera_fitting.h"
 #include "ui/helpers/element_helpers.h"
@@ -89,6 +90,23 @@ TEST_F(HelpersTest, ACopyFollowsItsSourceWithoutTheColourTag) {
     localized.text = "OFF";
     RunFrames(2);
     EXPECT_EQ(shadow.text, "Off");
+}
+
+TEST_F(HelpersTest, ACopyInTheWorldFollowsItsSourcesTextSizeAndTurn) {
+    Entity& sign = Entity::Create("Sign");
+    auto& source = sign.AddChild("Source").Add<TextMesh>();
+    source.text = "Hi";
+    source.style.size = 3;
+    source.color = kWhite.WithAlpha(0.5f);
+    source.entity().setLocalScale(Vec3(2));
+    auto& shadow = sign.AddChild("Shadow").Add<TextMesh>();
+    shadow.color = kBlack;
+    shadow.entity().Add<CopyText>().copyFrom = &source.entity();
+    RunFrames();
+    EXPECT_EQ(shadow.text, "Hi");
+    EXPECT_EQ(shadow.style.size, 3);
+    EXPECT_EQ(shadow.tint(), kBlack.WithAlpha(0.3f));
+    EXPECT_EQ(shadow.entity().localScale(), Vec3(2)) << "a sibling follows the scale too";
 }
 
 TEST_F(HelpersTest, AnUnderlineSpansItsTextAndTakesItsColourUnlessThemed) {
