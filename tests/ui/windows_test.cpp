@@ -108,6 +108,27 @@ TEST_F(WindowsTest, ScreensChainThroughBlackByTimerAndByTap) {
     EXPECT_EQ(WindowNames(), "Plain");
 }
 
+TEST_F(WindowsTest, AClickClosesATimedScreenOnceItMayBeTappedAndOnlyIfItMay) {
+    Templates::Register("UI/Notice", [](Entity& root) {
+        MakeScreen(root, {0.5f, 0.5f});
+        root.Add<AutoCloseTimer>().tapToCloseAfter = 1;
+    });
+    for (const bool tapToClose : {false, true}) {
+        WindowA& notice = *WindowA::Create("UI/Notice");
+        notice.Show();
+        auto& timer = *notice.entity().Get<AutoCloseTimer>();
+        timer.tapToClose = tapToClose;
+        RunSeconds(0.5f);
+        timer.OnPointerClick({});
+        EXPECT_FALSE(notice.IsClosing()) << "too early";
+        RunSeconds(1.5f);
+        timer.OnPointerClick({});
+        EXPECT_EQ(notice.IsClosing(), tapToClose);
+        notice.Close(0);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(WindowsTest, GoingBackRecreatesThePreviousScreenAndSlidesTheOtherWay) {
     for (const auto& [path, other] : {std::pair{"UI/First", "UI/Second"}, {"UI/Second", "UI/First"}}) {
         Templates::Register(path, [other](Entity& root) {
