@@ -2,6 +2,7 @@
 #include "host/files/preferences.h"
 #include "session/locale.h"
 #include "support/play_fixture.h"
+#include "ui/controls/slider_bar.h"
 
 namespace marivole {
 namespace {
@@ -121,6 +122,22 @@ TEST_F(PlayUndo, WinningALevelThatCarriesATutorialWordMarksThatTutorialDone) {
         Win();
         EXPECT_EQ(Preferences::GetInt(flag), 1) << word;
     }
+}
+
+TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAndThePlayWhileTheScreenIsPutAway) {
+    SetLevel(1, 4, "board:\n  B % . *\nsolution: RRR");
+    Do("level 1 4");
+    const Block& trap = *game().blocks.ItemAt({15, 0, 5});
+    SliderBar& bar = *screen().gameplayStepsBar;
+    bar.OnStartDragging();
+    EXPECT_FALSE(trap.behaviourActive);
+    bar.OnEndDragging();
+    EXPECT_TRUE(trap.behaviourActive);
+
+    screen().Minimize();
+    EXPECT_TRUE(game().paused());
+    screen().Restore();
+    EXPECT_FALSE(game().paused());
 }
 
 }  // namespace
