@@ -217,6 +217,39 @@ TEST_F(LooksTest, ACellFliesInFromOutsideAndABallRollsAsFarAsItMoves) {
     EXPECT_TRUE(Near(ball.rotation() * kUp, kForward));
 }
 
+TEST_F(LooksTest, ABallRollsOnlyWhileItMayAndAHighlightFadesBeforeItGoes) {
+    Entity& ball = Entity::Create("Ball");
+    ball.setLocalScale(2);
+    ball.Add<SphereCollider>().radius = 1;
+    auto& rolling = ball.Add<RotatingBall>();
+    RunFrames();
+    ball.setRotation(kNoRotation);
+    rolling.EnableRotation(false);
+    ball.setPosition(kForward * (kPi / 2));
+    RunFrames();
+    EXPECT_TRUE(Near(ball.rotation() * kUp, kUp));
+    rolling.EnableRotation(true);
+    RunFrames();
+    EXPECT_TRUE(Near(ball.rotation() * kUp, kUp)) << "what it moved while it might not roll is not made up";
+    ball.setPosition(Vec3(0));
+    RunFrames();
+    EXPECT_TRUE(Near(ball.rotation() * kUp, -kForward));
+
+    const Ref<Entity> bare = &Entity::Create("Bare");
+    const Ref<Entity> glow = &Entity::Create("Glow");
+    const SpriteRenderer& picture = glow->AddChild("Picture").Add<SpriteRenderer>();
+    for (const Ref<Entity>& highlight : {bare, glow}) highlight->Add<Highlight>();
+    RunSeconds(1);
+    ASSERT_EQ(picture.color.a, 1);
+    for (const Ref<Entity>& highlight : {bare, glow}) highlight->Get<Highlight>()->Destroy();
+    RunSeconds(0.25f);
+    EXPECT_FALSE(bare);
+    ASSERT_TRUE(glow);
+    EXPECT_LT(picture.color.a, 1);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(glow);
+}
+
 TEST_F(LooksTest, ABlockGrowsFromNothingOnceItsDelayHasPassed) {
     Entity& block = Entity::Create("Block");
     block.setLocalScale(2);
