@@ -124,7 +124,7 @@ TEST_F(PlayUndo, WinningALevelThatCarriesATutorialWordMarksThatTutorialDone) {
     }
 }
 
-TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAndThePlayWhileTheScreenIsPutAway) {
+TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAMessageComesOnTopAndThePlayRestsWhileTheScreenIsAway) {
     SetLevel(1, 4, "board:\n  B % . *\nsolution: RRR");
     Do("level 1 4");
     const Block& trap = *game().blocks.ItemAt({15, 0, 5});
@@ -133,6 +133,12 @@ TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAndThePlayWhileTheScreenIsPu
     EXPECT_FALSE(trap.behaviourActive);
     bar.OnEndDragging();
     EXPECT_TRUE(trap.behaviourActive);
+
+    screen().ShowTopMessage("Mind the thorns", 0.5f);
+    Do("wait 0.3");
+    EXPECT_FALSE(Shows("Mind the thorns"));
+    Do("wait 0.6");
+    EXPECT_TRUE(Shows("Mind the thorns"));
 
     screen().Minimize();
     EXPECT_TRUE(game().paused());

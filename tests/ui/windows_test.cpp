@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "host/canvas/canvas.h"
 #include "host/engine.h"
 #include "host/scene/templates.h"
 #include "session/game_session.h"
@@ -127,6 +130,15 @@ TEST_F(WindowsTest, AClickClosesATimedScreenOnceItMayBeTappedAndOnlyIfItMay) {
         notice.Close(0);
         RunSeconds(1);
     }
+}
+
+TEST_F(WindowsTest, AButtonWithoutAWindowToShowSaysSo) {
+    Button& button = AddButton(ShowBlankScreen(), "Button", Placement::Centered({200, 80}));
+    button.entity().Add<ShowWindowOnPress>();
+    RunFrames();
+    Tap(CentreOf(button));
+    RunSeconds(0.6f);
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::Contains("NOT AVAILABLE IN THIS VERSION!"));
 }
 
 TEST_F(WindowsTest, GoingBackRecreatesThePreviousScreenAndSlidesTheOtherWay) {
