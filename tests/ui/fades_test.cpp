@@ -1,9 +1,11 @@
 #include <set>
 
 #include "host/canvas/image.h"
+#include "host/canvas/text.h"
 #include "host/graphics/camera.h"
 #include "host/graphics/particle_system.h"
 #include "host/scene/templates.h"
+#include "host/text/text_mesh.h"
 #include "support/host_test.h"
 #include "ui/effects/group_fades.h"
 #include "ui/effects/my_tween.h"
@@ -126,6 +128,36 @@ TEST_F(FadesTest, AFieldOfViewFadesAfterAFrameOnTheCameraItselfOnly) {
     EXPECT_EQ(eye.fieldOfView, 30) << "a delay is waited twice";
     RunSeconds(0.2f);
     EXPECT_EQ(eye.fieldOfView, 90);
+}
+
+TEST_F(FadesTest, EveryKindOfPictureAndTextFades) {
+    constexpr Color kRose{1, 0.5f, 0.5f, 1};
+    auto& sprite = root.AddChild("Sprite").Add<SpriteRenderer>();
+    auto& label = root.AddChild("Label").Add<Text>();
+    auto& sign = root.AddChild("Sign").Add<TextMesh>();
+    sign.color = kRose;
+    fader.SpriteAlphaFade(&root, 0.25f, 0.3f);
+    RunSeconds(0.4f);
+    for (const Color color : {sprite.color, label.color, image.color}) EXPECT_EQ(color, kWhite.WithAlpha(0.25f));
+    EXPECT_EQ(sign.color, kRose.WithAlpha(0.25f)) << "a text in the world keeps its colour";
+
+    fader.SpriteColorFade(&root, kBlack, 0.3f);
+    RunSeconds(0.4f);
+    for (const Color color : {sprite.color, label.color, image.color}) EXPECT_EQ(color, kBlack);
+    EXPECT_EQ(sign.color, kRose.WithAlpha(0.25f)) << "but takes no other colour";
+}
+
+TEST_F(FadesTest, AGlowFadesFromWhereEachMaterialStarted) {
+    auto& lit = root.AddChild("Lit").Add<MeshRenderer>();
+    auto& plain = root.AddChild("Plain").Add<MeshRenderer>();
+    const MaterialPtr glowing = Material::Create();
+    glowing->SetVector("_EmissiveColor", {0.5f, 0, 0, 1});
+    lit.setSharedMaterial(glowing);
+    fader.FadeEmissive(&root, {0, 1, 0}, 0.3f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(lit.sharedMaterial()->GetVector("_EmissiveColor"), Vec4(0, 1, 0, 0));
+    EXPECT_EQ(glowing->GetVector("_EmissiveColor"), Vec4(0.5f, 0, 0, 1)) << "the shared one is left alone";
+    EXPECT_FALSE(plain.sharedMaterial()->Has("_EmissiveColor"));
 }
 
 TEST_F(FadesTest, TheFaderIsMadeOnceAndNotAgainAfterItsEnd) {
