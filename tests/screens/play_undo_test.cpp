@@ -146,5 +146,18 @@ TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAMessageComesOnTopAndThePlay
     EXPECT_FALSE(game().paused());
 }
 
+TEST_F(PlayUndo, LeavingAReplayStartsTheLevelAgainAndIsIgnoredOtherwise) {
+    Do("level 1 4; moves U");
+    Widget& exit = *screen().exitReplayButton;
+    exit.OnClick(exit, Vec2(0));
+    Do("wait 1");
+    EXPECT_EQ(row(), 1) << "outside a replay";
+    game().isReplaying = true;
+    screen().solutionsIndicator->setVisible(false);
+    exit.OnClick(exit, Vec2(0));
+    EXPECT_EQ(game().moves, 0) << "the level starts again";
+    EXPECT_TRUE(screen().solutionsIndicator->visible());
+}
+
 }  // namespace
 }  // namespace marivole
