@@ -103,7 +103,8 @@ TEST_F(EarlierScreensTest, TheSmallCongratulationsShowARewardForABonusAndAButton
 }
 
 TEST_F(EarlierScreensTest, UnlockingAPagesBonusLevelsStartsThePlay) {
-    Open("ChapterSelectScreen");
+    ChapterSelectScreen::Show();
+    Do("wait 1");
     Scene::Find<ChapterView>()->UnlockBonusLevels(true);
     Do("until NormalPlayScreen");
     EXPECT_TRUE(GameSession::FindChapter(0)->bonusUnlocked);
