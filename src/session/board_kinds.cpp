@@ -41,8 +41,4 @@ std::optional<BlockType> ParseBlockType(std::string_view name) {
     return ValueIn<BlockType>(kBlockTypeNames, name);
 }
 
-std::optional<PlayerKind> ParsePlayerKind(std::string_view name) {
-    return ValueIn<PlayerKind>(kPlayerKindNames, name);
-}
-
 }  // namespace marivole

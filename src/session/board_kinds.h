@@ -37,6 +37,5 @@ std::string_view NameOf(PlayerKind kind);
 
 /// Names are matched in exact case.
 std::optional<BlockType> ParseBlockType(std::string_view name);
-std::optional<PlayerKind> ParsePlayerKind(std::string_view name);
 
 }  // namespace marivole

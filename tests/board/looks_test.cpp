@@ -14,6 +14,7 @@
 #include "board/looks/piece_looks.h"
 #include "board/reactions/state_reactions.h"
 #include "host/physics/collider.h"
+#include "host/text/text_mesh.h"
 #include "scenery/meshes/extruded_sprite.h"
 #include "scenery/meshes/line_renderer2.h"
 #include "scenery/meshes/mesh_extrude.h"
@@ -144,6 +145,73 @@ TEST_F(LooksTest, NodesSwapAfterTheLastChangeAndFadeThroughEachOther) {
     EXPECT_FALSE(swap.onNode->active());
 }
 
+TEST_F(LooksTest, APictureAndAPartFollowTheStateOfTheirBlock) {
+    Entity& root = Entity::Create("Block");
+    auto& block = root.Add<Block>();
+    const Sprite lit{.uv = {0.5f, 0.25f, 0.5f, 0.25f}}, dark{.uv = {0, 0, 0.5f, 0.25f}};
+    auto& flat = root.AddChild("Flat").Add<SpriteRenderer>();
+    auto& solid = root.AddChild("Solid").Add<MeshRenderer>();
+    for (Renderer* renderer : std::initializer_list<Renderer*>{&flat, &solid}) {
+        auto& swap = root.Add<SpriteChangeOnState>();
+        swap.rendererToChange = renderer;
+        swap.onSprite = &lit;
+        swap.offSprite = &dark;
+    }
+    auto& slide = root.Add<TranslateOnChangeState>();
+    slide.target = &root.AddChild("Lever");
+    slide.onStatePosition = {0, 1, 0};
+    slide.offStatePosition = {0, -1, 0};
+    RunSeconds(0.4f);
+    EXPECT_EQ(flat.sprite, &lit) << "the first state is shown at the start";
+    EXPECT_EQ(solid.sharedMaterial()->textureOffset, Vec2(0.5f, 0.25f)) << "a mesh shows the sprite's part";
+    EXPECT_EQ(slide.target->localPosition(), Vec3(0, 1, 0)) << "the first update announces the state";
+
+    block.ToggleState();
+    RunSeconds(0.4f);
+    EXPECT_EQ(flat.sprite, &dark);
+    EXPECT_EQ(solid.sharedMaterial()->textureOffset, Vec2(0));
+    EXPECT_EQ(solid.sharedMaterial()->textureScale, Vec2(0.5f, 0.25f));
+    EXPECT_EQ(slide.target->localPosition(), Vec3(0, -1, 0));
+}
+
+TEST_F(LooksTest, ACellKeepsItsBrightnessColourAndCountOnItsOwnMaterial) {
+    const PlayedLevel level("board:\n  B .");
+    auto& cell = dynamic_cast<GroundBlock&>(*level.game().blocks.GroundAt({15, 0, 5}));
+    const MaterialPtr shared = cell.renderer->sharedMaterial();
+    const Color tint = shared->color();
+    cell.SetColor(kWhite);
+    cell.SetColor(kWhite.WithAlpha(1 - 1e-6f));
+    EXPECT_EQ(cell.renderer->sharedMaterial(), shared) << "the same colour copies nothing";
+    cell.SetBrightness(0.5f);
+    cell.SetColor(kBlack);
+    EXPECT_EQ(cell.renderer->sharedMaterial()->GetFloat("_Brightness"), 0.5f);
+    EXPECT_EQ(cell.renderer->sharedMaterial()->color(), kBlack);
+    EXPECT_EQ(shared->color(), tint) << "the other cells keep theirs";
+
+    cell.IncrementUsage();
+    EXPECT_EQ(cell.debugText->text, "") << "the counter is hidden in play";
+    cell.debugText->entity().setActive(true);
+    cell.IncrementUsage();
+    EXPECT_EQ(cell.debugText->text, "2");
+}
+
+TEST_F(LooksTest, ABlockSwitchesItsPicturesAndItsModifiers) {
+    const PlayedLevel level("board:\n  B % .");
+    Block& trap = *level.game().blocks.ItemAt({15, 0, 5});
+    const std::vector<Renderer*> renderers = trap.entity().FindAllBelow<Renderer>();
+    const std::vector<BlockModifier*> modifiers = trap.entity().GetAll<BlockModifier>();
+    ASSERT_FALSE(renderers.empty());
+    ASSERT_GT(modifiers.size(), 1u);
+    for (const auto& [factor, shown] : {std::pair{0.3f, false}, {0.4f, false}, {0.5f, true}}) {
+        trap.EnableRendering(factor);
+        for (const Renderer* renderer : renderers) EXPECT_EQ(renderer->enabled(), shown) << factor;
+    }
+    trap.Disable();
+    for (const BlockModifier* modifier : modifiers) EXPECT_FALSE(modifier->enabled());
+    trap.Enable(true);
+    for (const BlockModifier* modifier : modifiers) EXPECT_TRUE(modifier->enabled());
+}
+
 TEST_F(LooksTest, ACellFliesInFromOutsideAndABallRollsAsFarAsItMoves) {
     const PlayedLevel level("board:\n  B");
     Entity& cell = Entity::Create("Cell");
@@ -168,6 +236,39 @@ TEST_F(LooksTest, ACellFliesInFromOutsideAndABallRollsAsFarAsItMoves) {
     ball.setPosition(kForward * (kPi / 2));
     RunFrames();
     EXPECT_TRUE(Near(ball.rotation() * kUp, kForward));
+}
+
+TEST_F(LooksTest, ABallRollsOnlyWhileItMayAndAHighlightFadesBeforeItGoes) {
+    Entity& ball = Entity::Create("Ball");
+    ball.setLocalScale(2);
+    ball.Add<SphereCollider>().radius = 1;
+    auto& rolling = ball.Add<RotatingBall>();
+    RunFrames();
+    ball.setRotation(kNoRotation);
+    rolling.EnableRotation(false);
+    ball.setPosition(kForward * (kPi / 2));
+    RunFrames();
+    EXPECT_TRUE(Near(ball.rotation() * kUp, kUp));
+    rolling.EnableRotation(true);
+    RunFrames();
+    EXPECT_TRUE(Near(ball.rotation() * kUp, kUp)) << "what it moved while it might not roll is not made up";
+    ball.setPosition(Vec3(0));
+    RunFrames();
+    EXPECT_TRUE(Near(ball.rotation() * kUp, -kForward));
+
+    const Ref<Entity> bare = &Entity::Create("Bare");
+    const Ref<Entity> glow = &Entity::Create("Glow");
+    const SpriteRenderer& picture = glow->AddChild("Picture").Add<SpriteRenderer>();
+    for (const Ref<Entity>& highlight : {bare, glow}) highlight->Add<Highlight>();
+    RunSeconds(1);
+    ASSERT_EQ(picture.color.a, 1);
+    for (const Ref<Entity>& highlight : {bare, glow}) highlight->Get<Highlight>()->Destroy();
+    RunSeconds(0.25f);
+    EXPECT_FALSE(bare);
+    ASSERT_TRUE(glow);
+    EXPECT_LT(picture.color.a, 1);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(glow);
 }
 
 TEST_F(LooksTest, ABlockGrowsFromNothingOnceItsDelayHasPassed) {

@@ -5,6 +5,7 @@
 #include "board/blocks/trigger_block.h"
 #include "board/blocks/wall.h"
 #include "board/grid_creator.h"
+#include "board/level_root.h"
 #include "board/snap_to_grid.h"
 #include "session/chapter_themes.h"
 #include "support/host_test.h"
@@ -17,6 +18,22 @@ using ::testing::ElementsAre;
 using ::testing::Pair;
 
 using RegistryTest = HostTest;
+
+TEST_F(RegistryTest, ALevelRootFindsTheStructureItWasBuiltWithAndGoesAsAWhole) {
+    Entity& built = Entity::Create("Level");
+    Entity& table = built.AddChild("Table");
+    Entity& holder = built.AddChild("Terrain");
+    const auto& grid = holder.Add<GridCreator>();
+    auto& root = built.Add<LevelRoot>();
+    root.InitStructure();
+    EXPECT_EQ(root.table(), &table);
+    EXPECT_EQ(root.ground(), &grid);
+
+    const Ref<Entity> level = &built;
+    LevelRoot::DestroyRoot(root);
+    RunFrames();
+    EXPECT_FALSE(level);
+}
 
 TEST_F(RegistryTest, SnappingGoesToCellCentresOrToGridLines) {
     const std::pair<float, float> centres[] = {{3, 5}, {-3, -5}, {0, 5}, {10, 5}, {20, 25}, {30, 25}, {14.9f, 15}};

@@ -28,6 +28,26 @@ TEST_F(ThumbnailTest, ResizingAveragesAroundEachCentre) {
               std::vector<PackedColor>({{0, 0, 0, 255}, {170, 0, 0, 255}, {0, 0, 0, 255}, {170, 0, 0, 255}}));
 }
 
+TEST_F(ThumbnailTest, ACopyTakesAsMuchAsBothSidesHold) {
+    PixelBlock picture(2, 1);
+    BufferBlit::Fill(picture, Bytes{10, 20, 30, 40});
+    const auto packed = [&picture] { return picture.bufferRGBA(); };
+    EXPECT_EQ(packed(), std::vector<PackedColor>({{10, 20, 30, 40}, {10, 20, 30, 40}}));
+
+    const PackedColor one[] = {{1, 2, 3, 4}};
+    BufferBlit::Copy(picture, one);
+    EXPECT_EQ(packed(), std::vector<PackedColor>({{1, 2, 3, 4}, {10, 20, 30, 40}}));
+    const Color three[] = {kWhite, kClear, kBlack};
+    BufferBlit::Copy(picture, three);
+    EXPECT_EQ(packed(), std::vector<PackedColor>({{255, 255, 255, 255}, {0, 0, 0, 0}}));
+    BufferBlit::Copy(picture, Bytes{9, 9, 9, 9, 8, 8, 8, 8, 7});
+    EXPECT_EQ(packed(), std::vector<PackedColor>({{9, 9, 9, 9}, {8, 8, 8, 8}}));
+
+    PixelBlock opaque(1, 1, 3);
+    BufferBlit::Copy(opaque, three);
+    EXPECT_EQ(opaque.rgba(0), kWhite);
+}
+
 TEST_F(ThumbnailTest, ABoardIsCentredWithItsHolesAndItsPieces) {
     RegisterAllTemplates();
     const Bytes file = levels::CompileLevel(levels::ParseLevelSource("board:\n  . ~ . X\n  . . . ."));

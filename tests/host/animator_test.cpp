@@ -1,6 +1,8 @@
 #include "host/animation/animator.h"
 
 #include "host/canvas/image.h"
+#include "host/graphics/renderer.h"
+#include "host/graphics/sprite.h"
 #include "host/scene/templates.h"
 #include "support/host_test.h"
 
@@ -48,6 +50,23 @@ TEST_F(AnimatorTest, APoseCanBeSetAtOnceHeldAndPlayedBackward) {
     animator.speed = 1;
     RunSeconds(0.5f);
     EXPECT_NEAR(x(), 3, 1e-3f);
+}
+
+TEST_F(AnimatorTest, SpritesHoldUntilTheirNextKeyWhileAnglesBlend) {
+    const Sprite open, shut;
+    Image& lid = animator.entity().AddChild("Lid").Add<Image>();
+    auto& pupil = eye.Add<SpriteRenderer>();
+    animator.SetClip(AnimationClip(1)
+                         .Swap("Lid", {{0, &open}, {0.5f, &shut}})
+                         .Swap("Eye", {{0, &shut}, {0.5f, &open}})
+                         .Rotate("Eye", {{0, {0, 0, 0}}, {1, {0, 90, 0}, Ease::Linear}}));
+    RunSeconds(0.25f);
+    EXPECT_EQ(lid.sprite, &open) << "a sprite is not blended: it holds until the next key";
+    EXPECT_EQ(pupil.sprite, &shut);
+    RunSeconds(0.5f);
+    EXPECT_EQ(lid.sprite, &shut);
+    EXPECT_EQ(pupil.sprite, &open);
+    EXPECT_NEAR(ToEuler(eye.localRotation()).y, 67.5f, 0.01f);
 }
 
 TEST_F(AnimatorTest, ATriggeredStatePlaysThroughAndLeavesThingsAsItFoundThem) {

@@ -136,7 +136,14 @@ TEST_F(FilesTest, AResourceNameCannotLeaveTheResourceFolder) {
     using namespace std::string_literals;
     for (const auto& name : {"../secret"s, (folder.path() / "secret").string(), "Texts/hello.json\0"s, "Texts"s}) {
         EXPECT_FALSE(Resources::LoadText(name)) << name;
+        EXPECT_FALSE(Resources::Exists(name)) << name;
     }
+    EXPECT_TRUE(Resources::Exists("Texts/hello", ".bytes"));
+    ResourceOverlay overlay;
+    overlay.Hide("Texts/hello");
+    overlay.Add("Texts/new", "new");
+    EXPECT_FALSE(Resources::Exists("Texts/hello", ".bytes")) << "the overlay comes first";
+    EXPECT_TRUE(Resources::Exists("Texts/new"));
     Resources::SetRoot(realRoot);
 }
 

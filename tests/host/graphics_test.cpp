@@ -80,6 +80,30 @@ TEST_F(Graphics, ACopyOfARendererDoesNotTintItsOriginal) {
     EXPECT_EQ(Material::Default()->color(), kWhite);
 }
 
+TEST_F(Graphics, AMaterialReadsBackAColourByItsPropertysName) {
+    const MaterialPtr material = Material::Create();
+    const ShaderProperty glow("_GlowColor");
+    material->SetColor(glow, {0.1f, 0.2f, 0.3f, 0.4f});
+    EXPECT_EQ(material->GetColor("_GlowColor"), (Color{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(material->GetColor("_Missing"), kClear);
+    EXPECT_EQ(glow.name(), "_GlowColor");
+    EXPECT_EQ(ShaderProperty(glow.name()), glow);
+}
+
+TEST_F(Graphics, AMeshIsBoundedWhereItsEntityPutsItAndAnyOtherRendererAtItsPoint) {
+    Entity& block = Entity::Create("Block");
+    block.setPosition({10, 0, 0});
+    block.setLocalScale(Vec3(2));
+    auto& mesh = block.Add<MeshRenderer>();
+    mesh.mesh.vertices = {{-1, 0, 0}, {1, 1, 0}};
+    const Bounds box = mesh.bounds();
+    EXPECT_EQ(box.min(), Vec3(8, 0, 0));
+    EXPECT_EQ(box.max(), Vec3(12, 2, 0));
+    const Bounds point = block.AddChild("Dust").Add<ParticleSystem>().bounds();
+    EXPECT_EQ(point.center, Vec3(10, 0, 0));
+    EXPECT_EQ(point.size(), Vec3(0));
+}
+
 TEST_F(Graphics, ATemporaryTextureIsReusedOnlyOnceItIsFree) {
     TexturePtr first = Texture::Temporary(8, 8);
     const Texture* address = first.get();

@@ -74,6 +74,42 @@ TEST_F(CharactersTest, NeighboursHoldHandsAndTheCatSitsDownAndMeows) {
     EXPECT_FALSE(Logged("no animation"));
 }
 
+TEST_F(CharactersTest, AFigureStepsSkipsTurnsAndLeavesOnCall) {
+    const PlayedLevel level("board:\n  B . . #");
+    Player& boy = level.player();
+    boy.Move(kRight);
+    boy.Move(kRight);
+    level.Settle();
+    EXPECT_EQ(CellOf(boy), CellAt(1, 0)) << "a step while moving is ignored";
+
+    int calls = 0;
+    const auto count = [&calls](Player&) { ++calls; };
+    boy.MoveToFast(boy.position() + 2.0f * kRight * GameSession::gridUnit, count);
+    EXPECT_EQ(CellOf(boy), CellAt(1, 0)) << "the wall";
+    boy.MoveToFast(boy.position() + kRight * GameSession::gridUnit, count);
+    EXPECT_EQ(CellOf(boy), CellAt(2, 0)) << "at once";
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(boy.lastMove, Vec2(1, 0));
+
+    Entity& figure = *boy.entity().children().front();
+    const float rest = figure.localPosition().z;
+    boy.DoALittleJump();
+    RunSeconds(0.2f);
+    EXPECT_NEAR(figure.localPosition().z, rest + 0.07f * GameSession::gridUnit, 0.01f);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(figure.localPosition().z, rest, 0.01f);
+
+    boy.LookAtDir(-kRight);
+    RunSeconds(0.4f);
+    EXPECT_LT(figure.localScale().x, 0);
+    boy.LookAtDir(kRight);
+    RunSeconds(0.4f);
+    EXPECT_GT(figure.localScale().x, 0);
+    boy.DoExitAnim();
+    RunFrames();
+    EXPECT_EQ(boy.currentAnimationName(), "21.exit left");
+}
+
 TEST_F(CharactersTest, TheFigureRidesAlongOnARaft) {
     const PlayedLevel level("board:\n  ~RB ~ ~ .\nR: facing=right range=2 duration=1");
     RunSeconds(1.9f);

@@ -19,6 +19,20 @@ std::string Board(std::string_view picture) {
     return fmt::format("board:\n  {}\n", picture);
 }
 
+TEST(TheInputTest, AMoveIsKnownByItsDirectionAndOnlyAsAMove) {
+    using Type = TheInput::InputData::InputDataType;
+    using Check = bool (*)(const TheInput::InputData&);
+    const Check checks[] = {&TheInput::IsMovingUp, &TheInput::IsMovingDown, &TheInput::IsMovingLeft,
+                            &TheInput::IsMovingRight};
+    const Vec3 directions[] = {TheInput::upVector, TheInput::downVector, TheInput::leftVector, TheInput::rightVector};
+    for (size_t d = 0; d < std::size(directions); ++d) {
+        for (size_t c = 0; c < std::size(checks); ++c) {
+            EXPECT_EQ(checks[c]({Type::Movement, directions[d]}), c == d) << d << " " << c;
+            EXPECT_FALSE(checks[c]({Type::Fire, directions[d]})) << d << " " << c;
+        }
+    }
+}
+
 TEST_F(TurnsTest, EverybodyMovesTogetherWhereTheBoardAllows) {
     struct Case {
         const char* what;

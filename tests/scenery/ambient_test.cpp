@@ -179,6 +179,8 @@ TEST_F(AmbientTest, EyesWanderOnlyWhileTheCharacterStandsStill) {
     }
     EXPECT_TRUE(RunUntil(wandering, 6));
     EXPECT_TRUE(RunUntil([&] { return !wandering(); }, 4));
+    EXPECT_TRUE(RunUntil([&] { return behaviour.eyesBlink->active(); }, 60)) << "now and then they blink";
+    EXPECT_TRUE(RunUntil([&] { return !behaviour.eyesBlink->active(); }, 2.6f));
 }
 
 TEST_F(AmbientTest, AnIdleFaceUsesEveryTriggerAndAStepCallsItBack) {

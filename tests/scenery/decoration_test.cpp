@@ -153,6 +153,18 @@ TEST_F(DecorationTest, ARotationThatNeverReturnsTurnsFurtherEachCycle) {
     EXPECT_NEAR(angle(), 270, 0.01f);
 }
 
+TEST_F(DecorationTest, ARotationThatGoesBackReturnsToItsFirstAngle) {
+    auto& turn = entity.Add<TweenAnimationRotation>();
+    turn.rotationOffset = {0, 0, 90};
+    turn.goBack = true;
+    turn.repeat = false;
+    float widest = 0;
+    RunUntil([&] { return widest = std::max(widest, angle()), false; }, 0.8f);
+    EXPECT_NEAR(widest, 90, 0.01f);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(angle(), 0, 0.01f);
+}
+
 TEST_F(DecorationTest, AColourFadeReportsOncePerStart) {
     Image& image = AddImage(entity, "Curtain", {}, kWhite);
     auto& fade = image.entity().Add<TweenColor>();

@@ -89,6 +89,12 @@ TEST_F(FadersTest, AGroupFadesAfterItsDelayReportsOnceAndTakesAMaterialAlong) {
     EXPECT_EQ(reports, 1);
     EXPECT_GT(group.alpha(), 0.99f);
     EXPECT_EQ(renderer.tint().a, group.alpha());
+
+    fade.delay = 5;
+    fade.SetInitialAlpha(0.2f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.2f) << "a new start shows its alpha at once";
+    RunSeconds(3);
+    EXPECT_EQ(reports, 2) << "and fades again without the delay";
 }
 
 TEST_F(FadersTest, SpeedHueAndVertexColoursReachTheirTargets) {
@@ -96,13 +102,16 @@ TEST_F(FadersTest, SpeedHueAndVertexColoursReachTheirTargets) {
     entity.Add<FadeAnimatorSpeed>().Fade(0, 2, 0.5f);
     entity.Add<ShiftHue>().shift = 0.4f;
     renderer.mesh = Mesh::Quad();
-    entity.Add<MeshVertexColors>().setColor(kBlack);
+    auto& colours = entity.Add<MeshVertexColors>();
+    EXPECT_EQ(colours.color(), kWhite) << "a mesh without colours counts as white";
+    colours.setColor(kBlack);
     RunSeconds(0.4f);
     EXPECT_EQ(animator.speed, 0);
     RunSeconds(2);
     EXPECT_NEAR(animator.speed, 2, 0.01f);
     EXPECT_EQ(Shown("_HueShift"), 0.4f);
     EXPECT_EQ(renderer.mesh.colors, std::vector(4, kBlack));
+    EXPECT_EQ(colours.color(), kBlack);
 }
 
 using EffectShadersTest = DrawingTest;

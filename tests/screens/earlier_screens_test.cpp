@@ -83,6 +83,35 @@ TEST_F(EarlierScreensTest, BoxesCloseWithTheNumberOfTheirButton) {
     }
 }
 
+TEST_F(EarlierScreensTest, TheSmallCongratulationsShowARewardForABonusAndAButtonForANewChapter) {
+    const struct {
+        bool bonus, alreadyUnlocked, reward, button;
+        const char* message;
+    } kCases[] = {{true, false, true, false, "BONUS_LEVEL_REWARD_DETAILS"},
+                  {false, false, false, true, "UNLOCK_CHAPTER_DETAILS"},
+                  {false, true, false, false, "UNLOCK_CHAPTER_DETAILS"}};
+    for (const auto& [bonus, alreadyUnlocked, reward, button, message] : kCases) {
+        WindowA& box = WindowA::Create("UI/CongratulationsSmallBox")->ShowModal();
+        const auto& congratulations = *box.entity().Get<CongratulationsSmallBox>();
+        congratulations.Initialize(bonus, alreadyUnlocked);
+        EXPECT_EQ(congratulations.rewardRoot->active(), reward) << bonus << alreadyUnlocked;
+        EXPECT_EQ(congratulations.buttonRoot->active(), button) << bonus << alreadyUnlocked;
+        EXPECT_EQ(congratulations.message->text, message) << bonus << alreadyUnlocked;
+        box.Close(0);
+        Do("wait 1");
+    }
+}
+
+TEST_F(EarlierScreensTest, UnlockingAPagesBonusLevelsStartsThePlay) {
+    ChapterSelectScreen::Show();
+    Do("wait 1");
+    Scene::Find<ChapterView>()->UnlockBonusLevels(true);
+    Do("until NormalPlayScreen");
+    EXPECT_TRUE(GameSession::FindChapter(0)->bonusUnlocked);
+    EXPECT_EQ(GameSession::playScreenInitiator, "ChapterScreen");
+    EXPECT_FALSE(IsOpen("ChapterSelectScreen"));
+}
+
 TEST_F(EarlierScreensTest, TheOptionsBoxReturnsToTheBoxBeforeIt) {
     WindowA& first = WindowA::Create("UI/GameLostBox")->ShowModal();
     Do("wait 1");

@@ -2,6 +2,7 @@
 #include "host/files/preferences.h"
 #include "session/locale.h"
 #include "support/play_fixture.h"
+#include "ui/controls/slider_bar.h"
 
 namespace marivole {
 namespace {
@@ -121,6 +122,41 @@ TEST_F(PlayUndo, WinningALevelThatCarriesATutorialWordMarksThatTutorialDone) {
         Win();
         EXPECT_EQ(Preferences::GetInt(flag), 1) << word;
     }
+}
+
+TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAMessageComesOnTopAndThePlayRestsWhileTheScreenIsAway) {
+    SetLevel(1, 4, "board:\n  B % . *\nsolution: RRR");
+    Do("level 1 4");
+    const Block& trap = *game().blocks.ItemAt({15, 0, 5});
+    SliderBar& bar = *screen().gameplayStepsBar;
+    bar.OnStartDragging();
+    EXPECT_FALSE(trap.behaviourActive);
+    bar.OnEndDragging();
+    EXPECT_TRUE(trap.behaviourActive);
+
+    screen().ShowTopMessage("Mind the thorns", 0.5f);
+    Do("wait 0.3");
+    EXPECT_FALSE(Shows("Mind the thorns"));
+    Do("wait 0.6");
+    EXPECT_TRUE(Shows("Mind the thorns"));
+
+    screen().Minimize();
+    EXPECT_TRUE(game().paused());
+    screen().Restore();
+    EXPECT_FALSE(game().paused());
+}
+
+TEST_F(PlayUndo, LeavingAReplayStartsTheLevelAgainAndIsIgnoredOtherwise) {
+    Do("level 1 4; moves U");
+    Widget& exit = *screen().exitReplayButton;
+    exit.OnClick(exit, Vec2(0));
+    Do("wait 1");
+    EXPECT_EQ(row(), 1) << "outside a replay";
+    game().isReplaying = true;
+    screen().solutionsIndicator->setVisible(false);
+    exit.OnClick(exit, Vec2(0));
+    EXPECT_EQ(game().moves, 0) << "the level starts again";
+    EXPECT_TRUE(screen().solutionsIndicator->visible());
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ TEST_F(ChapterTest, TheStoredLayoutOfARecordStaysAsItIs) {
 
     chapter.IncremetNumberOfTries(0);
     EXPECT_EQ(chapter.tries, (Bytes{0, 5, 6}));
+    chapter.ResetNumberOfTries(1);
+    chapter.ResetNumberOfTries(3);
+    EXPECT_EQ(chapter.retries, (Bytes{8, 0, 9}));
     chapter.ResetProgress();
     EXPECT_EQ(chapter.tries, (Bytes{0, 0, 6})) << "bonus levels keep their counts";
 }

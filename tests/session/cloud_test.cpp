@@ -230,6 +230,23 @@ TEST_F(CloudTest, SilentSignInIsRememberedUntilOneFails) {
     EXPECT_FALSE(PlatformManager::Instance->SilentLogin());
 }
 
+TEST_F(CloudTest, CloudValuesAreKeptByKeyUntilTheSignOut) {
+    LaunchSignedIn();
+    PlayerPrefsCloud::SetFloat("Volume", 0.25f);
+    EXPECT_TRUE(PlayerPrefsCloud::HasKey("Volume"));
+    EXPECT_FLOAT_EQ(PlayerPrefsCloud::GetFloat("Volume", 1), 0.25f);
+    PlayerPrefsCloud::SetString("Volume", "loud");
+    EXPECT_FLOAT_EQ(PlayerPrefsCloud::GetFloat("Volume", 1), 1) << "what is no number reads as the default";
+    PlayerPrefsCloud::DeleteKey("Volume");
+    EXPECT_FALSE(PlayerPrefsCloud::HasKey("Volume"));
+
+    PlatformManager::Instance->SignOut();
+    EXPECT_FALSE(PlatformManager::Instance->LoggedIn());
+    EXPECT_FALSE(PlatformManager::Instance->SaveGameToCloud());
+    Launch();
+    EXPECT_FALSE(PlatformManager::Instance->SilentLogin()) << "a sign-out is remembered";
+}
+
 TEST_F(CloudTest, AMalformedSavedGameIsIgnoredAndReplacedByTheNextSave) {
     Launch();
     Win(0, 0, 2);

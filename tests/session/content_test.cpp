@@ -79,5 +79,20 @@ TEST_F(ContentTest, TextFilesAreReadPairByPairAndEnglishStandsInForAMissingOne) 
     EXPECT_EQ(Locale::GetString("LAST"), "LAST*");
 }
 
+TEST_F(ContentTest, ChangingTheLocaleReadsTheTextsOnlyForANewOne) {
+    resources.Add("Texts/texts_en_US", "header\nHELLO\nHello\n");
+    resources.Add("Texts/texts_fr_FR", "header\nHELLO\nBonjour\n");
+    Locale::ChangeLocale("en_US");
+    EXPECT_EQ(Locale::GetString("HELLO"), "Hello");
+    Locale::ChangeLocale("fr_FR");
+    EXPECT_EQ(Locale::GetCurrentLocale(), "fr_FR");
+    EXPECT_EQ(Locale::GetString("HELLO"), "Bonjour");
+    resources.Hide("Texts/texts_fr_FR");
+    Locale::ChangeLocale("fr_FR");
+    EXPECT_EQ(Locale::GetString("HELLO"), "Bonjour") << "the same locale is not read again";
+    Locale::ChangeLocale("de_DE");
+    EXPECT_EQ(Locale::GetString("HELLO"), "Hello");
+}
+
 }  // namespace
 }  // namespace marivole

@@ -27,6 +27,16 @@ protected:
     }
 };
 
+TEST_F(DeviceTest, TheConnectionIsNamedByItsKind) {
+    for (const auto& [reachability, name] : {std::pair{Reachability::NotReachable, "OFF"},
+                                             {Reachability::CarrierDataNetwork, "GSM"},
+                                             {Reachability::LocalAreaNetwork, "LAN"},
+                                             {static_cast<Reachability>(7), "ERR"}}) {
+        Device::SetInternetReachability(reachability);
+        EXPECT_EQ(GameSession::GetConnectionStatus(), name);
+    }
+}
+
 TEST_F(DeviceTest, TheRatePromptReturnsWeeklyUntilItIsAnsweredForGood) {
     for (const RateAnswer last : {RateAnswer::Now, RateAnswer::Never}) {
         Boot(last == RateAnswer::Now ? "phone" : "tablet");
@@ -75,6 +85,19 @@ TEST_F(DeviceTest, FeedbackReachesTheVibratorAndTheView) {
     EXPECT_EQ(call.method, "vibrate");
     EXPECT_EQ(call.arguments.at(0).As<std::int64_t>(), 30);
     EXPECT_TRUE(HapticFeedback::Execute());
+
+    NativeVibration::Vibrate({0, 100, 50}, 1);
+    EXPECT_EQ(call.method, "vibrate");
+    ASSERT_EQ(call.arguments.size(), 2u);
+    EXPECT_EQ(call.arguments[0].As<std::vector<std::int64_t>>(), (std::vector<std::int64_t>{0, 100, 50}));
+    EXPECT_EQ(call.arguments[1].As<std::int32_t>(), 1);
+    using Act = void (*)();
+    for (const auto& [act, method] :
+         {std::pair<Act, const char*>{&NativeVibration::Cancel, "cancel"}, {&NativeVibration::Vibrate, "vibrate"}}) {
+        act();
+        EXPECT_EQ(call.method, method);
+        EXPECT_TRUE(call.arguments.empty()) << method;
+    }
 }
 
 TEST_F(DeviceTest, QuittingWaitsForTheConfirmation) {

@@ -130,6 +130,36 @@ TEST_F(ProgressTest, GlobalIndexesAndTheResumePointCountStandardLevels) {
     EXPECT_EQ(GameSession::GetLevelIngredients(0, 1), std::vector{BlockType::Door});
 }
 
+TEST_F(ProgressTest, TheNextChapterIsLockedUntilItIsOpenedAndTheBonusLevelsOnlyAfterASuccess) {
+    Launch();
+    EXPECT_EQ(GameSession::GetContentVersion(), 5);
+    const auto nextLocked = [](int chapter) {
+        GameSession::currentChapter = chapter;
+        return GameSession::IsNextChapterLocked();
+    };
+    EXPECT_TRUE(nextLocked(0));
+    WinChapter(0, 3);
+    EXPECT_FALSE(nextLocked(0));
+    EXPECT_TRUE(GameSession::ChapterCanBeUnlocked(2));
+    EXPECT_FALSE(GameSession::ChapterCanBeUnlocked(3));
+    EXPECT_FALSE(nextLocked(2)) << "there is nothing after the last chapter to be locked";
+
+    GameSession::currentChapter = 0;
+    GameSession::UnlockBonusLevels(false);
+    EXPECT_FALSE(GameSession::FindChapter(0)->bonusUnlocked);
+    GameSession::UnlockBonusLevels(true);
+    Launch();
+    EXPECT_TRUE(GameSession::FindChapter(0)->bonusUnlocked) << "it is stored at once";
+}
+
+TEST_F(ProgressTest, ALevelIsFoundAtTheEvenPlacesOfAListOfPairs) {
+    const int pairs[] = {4, 1, 1, 7, 9, 4};
+    for (const auto& [level, index] : {std::pair{4, 0}, {1, 2}, {9, 4}, {7, -1}, {2, -1}}) {
+        EXPECT_EQ(GameSession::getIndexForLevel(pairs, level), index) << level;
+    }
+    EXPECT_EQ(GameSession::getIndexForLevel({}, 4), -1);
+}
+
 TEST_F(ProgressTest, LevelsAndChaptersThatDoNotExistAreHarmless) {
     Launch();
     for (const auto& [chapter, level] : {std::pair{0, 4}, {0, -1}, {3, 0}, {-1, 0}}) Win(chapter, level, 3);

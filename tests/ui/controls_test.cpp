@@ -4,10 +4,12 @@
 
 #include "host/canvas/canvas.h"
 #include "host/device/device.h"
+#include "scenery/decoration/cycles.h"
 #include "session/game_session.h"
 #include "ui/controls/generic_tooltip.h"
 #include "ui/desktop_fixture.h"
 #include "ui/widgets/click_actions.h"
+#include "ui/widgets/icons.h"
 #include "ui/widgets/saga_buttons.h"
 
 namespace marivole {
@@ -76,6 +78,59 @@ TEST_F(ControlsTest, ASimpleWidgetPalesAndIgnoresPressesWhileInactive) {
     Tap("Level");
     EXPECT_EQ(releases, 1);
     EXPECT_FLOAT_EQ(button.entity().Get<UiGroup>()->alpha(), 0.3f);
+}
+
+TEST_F(ControlsTest, ALevelButtonCountsFromOneAndTurnsItsBorderWhileHighlighted) {
+    const auto addLevel = [this](std::string name, bool withBorder) -> SagaButton2& {
+        Entity& root = AddImage(screen, std::move(name), Placement::Centered(Vec2(80)), kWhite).entity();
+        auto& button = root.Add<SagaButton2>();
+        button.levelIndex = 6;
+        button.caption = &AddCaption(root, "Number", Placement(), Lettering::kButton);
+        if (withBorder) AddRect(root, "Border").Add<RotateMe>();
+        return button;
+    };
+    SagaButton2& bordered = addLevel("Bordered", true);
+    SagaButton2& plain = addLevel("Plain", false);
+    RunFrames();
+    EXPECT_EQ(bordered.caption->text, "7");
+    EXPECT_TRUE(bordered.highlight());
+    EXPECT_FALSE(plain.highlight()) << "without a border nothing is highlighted";
+    plain.setHighlight(true);
+    EXPECT_FALSE(plain.highlight());
+
+    const Entity& border = *bordered.entity().Find("Border");
+    bordered.setHighlight(false);
+    const Quat still = border.localRotation();
+    RunFrames(3);
+    EXPECT_FALSE(bordered.highlight());
+    EXPECT_EQ(border.localRotation(), still);
+    bordered.setHighlight(true);
+    RunFrames(3);
+    EXPECT_NE(border.localRotation(), still);
+
+    bordered.levelIndex = 11;
+    bordered.Refresh();
+    EXPECT_EQ(bordered.caption->text, "12");
+}
+
+TEST_F(ControlsTest, AnIconShowsOnlyAPositiveAmount) {
+    auto& counter = AddPicture(screen, "Coins", Placement::Centered(Vec2(80)), "star").entity().Add<IconWithAmmount>();
+    counter.setAmmount(3);
+    EXPECT_EQ(counter.ammount(), 3) << "without parts it only keeps the number";
+    EXPECT_EQ(counter.sprite(), nullptr);
+    counter.ammountText = &AddCaption(counter.entity(), "Amount", Placement(), Lettering::kButton);
+    counter.icon = counter.entity().Get<Image>();
+    for (const auto& [amount, shown] : {std::pair{5, "5"}, {0, ""}, {-2, ""}, {120, "120"}}) {
+        counter.setAmmount(amount);
+        EXPECT_EQ(counter.ammount(), amount);
+        EXPECT_EQ(counter.ammountText->text, shown) << amount;
+    }
+    const Sprite* star = counter.sprite();
+    ASSERT_NE(star, nullptr);
+    counter.setSprite(nullptr);
+    EXPECT_EQ(counter.icon->sprite, nullptr);
+    counter.setSprite(star);
+    EXPECT_EQ(counter.icon->sprite, star);
 }
 
 TEST_F(ControlsTest, ASwitchShowsItsSettingAndStoresADragButNotATap) {
@@ -154,6 +209,12 @@ TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
     EXPECT_THAT(reported, testing::ElementsAre(1));
     EXPECT_EQ(marker.caption->text, "3");
     EXPECT_FLOAT_EQ(marker.rect().anchoredPosition().x, 112);
+
+    const Ref<SliderBarIndicator> placed = &marker;
+    slider.RemoveAllIndicators();
+    slider.RemoveAllIndicators();
+    RunFrames();
+    EXPECT_FALSE(placed);
 }
 
 TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
@@ -174,6 +235,16 @@ TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
     EXPECT_FALSE(Canvas::FindVisible("ON picture"));
     tabs.ActivateTab(9);
     EXPECT_THAT(switches, testing::ElementsAre(std::pair(0, 1), std::pair(1, 2)));
+
+    TabbedWidget::TabInfo& first = tabs.tabsInformation[0];
+    const Ref<Entity> old = first.contents;
+    Entity& page = AddRect(screen, "New page");
+    AddPicture(page, "New picture", Spot::Centre(), "star");
+    first.AddContents(page);
+    Tap("ON tab button");
+    RunSeconds(1);
+    EXPECT_TRUE(Canvas::FindVisible("New picture"));
+    EXPECT_FALSE(old) << "the page that it replaced is gone";
 }
 
 TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {
@@ -192,6 +263,11 @@ TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {
         EXPECT_TRUE(area.x > 0 && area.y > 0 && area.max().x < 640 && area.max().y < 1136) << variant;
         EXPECT_TRUE(area.Intersection(target.Grown(-1)).empty()) << variant;
     }
+    const UiRect& badge =
+        UiRect::Of(AddRect(screen, "Badge", Placement::Pinned(Anchor::kBottomLeft, {400, 500}, {64, 64})));
+    const GenericTooltip& pointing = GenericTooltip::Show(badge);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(CentreOf(UiRect::Of(*pointing.arrow())).x, CentreOf(badge).x, 0.01f);
 }
 
 TEST_F(ControlsTest, ATooltipClosesByItsTimerOrThroughItsCloseButton) {

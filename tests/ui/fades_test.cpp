@@ -1,8 +1,11 @@
 #include <set>
 
 #include "host/canvas/image.h"
+#include "host/canvas/text.h"
+#include "host/graphics/camera.h"
 #include "host/graphics/particle_system.h"
 #include "host/scene/templates.h"
+#include "host/text/text_mesh.h"
 #include "support/host_test.h"
 #include "ui/effects/group_fades.h"
 #include "ui/effects/my_tween.h"
@@ -77,6 +80,84 @@ TEST_F(FadesTest, ActivatingFadesInAndOutWithTheParticles) {
     EXPECT_EQ(image.color.a, 1);
     RunSeconds(1.1f);
     EXPECT_FALSE(root.active());
+}
+
+TEST_F(FadesTest, AnImageFadesItsOwnMaterialElseItsColour) {
+    constexpr Color kRose{1, 0.5f, 0.5f, 1};
+    Image& tinted = root.AddChild("Tinted").Add<Image>();
+    const MaterialPtr shared = Material::Create();
+    tinted.material = shared;
+    fader.ImageColorFade(&root, kRose, 0.3f);
+    EXPECT_NE(image.color, kRose);
+    RunSeconds(0.4f);
+    EXPECT_EQ(image.color, kRose);
+    EXPECT_EQ(tinted.material->color(), kRose);
+    EXPECT_EQ(tinted.color, kWhite);
+    EXPECT_EQ(shared->color(), kWhite) << "the material is copied before it is changed";
+
+    fader.ImageColorFade(&root, kBlack, 0);
+    EXPECT_EQ(image.color, kBlack) << "without a time it is done inside the call";
+}
+
+TEST_F(FadesTest, AGroupFadesToItsAlphaAndEveryRendererTakesATintAtOnce) {
+    UiGroup& group = root.Add<UiGroup>();
+    fader.CanvasGroupAlphaFade(&root, 0.2f, 0.3f);
+    RunSeconds(0.4f);
+    EXPECT_FLOAT_EQ(group.alpha(), 0.2f);
+
+    auto& sprite = root.AddChild("Sprite").Add<SpriteRenderer>();
+    auto& mesh = sprite.entity().AddChild("Mesh").Add<MeshRenderer>();
+    myTween::SetColor(&root, kBlack);
+    myTween::SetColor(nullptr, kWhite);
+    EXPECT_EQ(sprite.color, kBlack);
+    EXPECT_EQ(mesh.tint(), kBlack);
+    EXPECT_EQ(Material::Default()->color(), kWhite);
+}
+
+TEST_F(FadesTest, AFieldOfViewFadesAfterAFrameOnTheCameraItselfOnly) {
+    const Camera& eye = root.Add<Camera>();
+    const Camera& inner = root.AddChild("Inner").Add<Camera>();
+    fader.FadeFov(&root, 30, 0.3f);
+    EXPECT_EQ(eye.fieldOfView, 60);
+    RunSeconds(0.4f);
+    EXPECT_EQ(eye.fieldOfView, 30);
+    EXPECT_EQ(inner.fieldOfView, 60);
+
+    fader.FadeFov(&root, 90, 0, 0.5f);
+    RunSeconds(0.9f);
+    EXPECT_EQ(eye.fieldOfView, 30) << "a delay is waited twice";
+    RunSeconds(0.2f);
+    EXPECT_EQ(eye.fieldOfView, 90);
+}
+
+TEST_F(FadesTest, EveryKindOfPictureAndTextFades) {
+    constexpr Color kRose{1, 0.5f, 0.5f, 1};
+    auto& sprite = root.AddChild("Sprite").Add<SpriteRenderer>();
+    auto& label = root.AddChild("Label").Add<Text>();
+    auto& sign = root.AddChild("Sign").Add<TextMesh>();
+    sign.color = kRose;
+    fader.SpriteAlphaFade(&root, 0.25f, 0.3f);
+    RunSeconds(0.4f);
+    for (const Color color : {sprite.color, label.color, image.color}) EXPECT_EQ(color, kWhite.WithAlpha(0.25f));
+    EXPECT_EQ(sign.color, kRose.WithAlpha(0.25f)) << "a text in the world keeps its colour";
+
+    fader.SpriteColorFade(&root, kBlack, 0.3f);
+    RunSeconds(0.4f);
+    for (const Color color : {sprite.color, label.color, image.color}) EXPECT_EQ(color, kBlack);
+    EXPECT_EQ(sign.color, kRose.WithAlpha(0.25f)) << "but takes no other colour";
+}
+
+TEST_F(FadesTest, AGlowFadesFromWhereEachMaterialStarted) {
+    auto& lit = root.AddChild("Lit").Add<MeshRenderer>();
+    auto& plain = root.AddChild("Plain").Add<MeshRenderer>();
+    const MaterialPtr glowing = Material::Create();
+    glowing->SetVector("_EmissiveColor", {0.5f, 0, 0, 1});
+    lit.setSharedMaterial(glowing);
+    fader.FadeEmissive(&root, {0, 1, 0}, 0.3f);
+    RunSeconds(0.4f);
+    EXPECT_EQ(lit.sharedMaterial()->GetVector("_EmissiveColor"), Vec4(0, 1, 0, 0));
+    EXPECT_EQ(glowing->GetVector("_EmissiveColor"), Vec4(0.5f, 0, 0, 1)) << "the shared one is left alone";
+    EXPECT_FALSE(plain.sharedMaterial()->Has("_EmissiveColor"));
 }
 
 TEST_F(FadesTest, TheFaderIsMadeOnceAndNotAgainAfterItsEnd) {

@@ -1,6 +1,8 @@
 #include "host/canvas/image.h"
 #include "host/core/time.h"
+#include "host/device/device.h"
 #include "host/input/screen.h"
+#include "host/text/text_mesh.h"
 #include "ui/desktop_fixture.h"
 #include "ui/helpers/camera_fitting.h"
 #include "ui/helpers/element_helpers.h"
@@ -9,6 +11,7 @@
 #include "ui/text/readouts.h"
 #include "ui/text/roman_numerals.h"
 #include "ui/text/text_effects.h"
+#include "ui/theme/themed_element.h"
 
 namespace marivole {
 namespace {
@@ -87,6 +90,50 @@ TEST_F(HelpersTest, ACopyFollowsItsSourceWithoutTheColourTag) {
     localized.text = "OFF";
     RunFrames(2);
     EXPECT_EQ(shadow.text, "Off");
+}
+
+TEST_F(HelpersTest, ACopyInTheWorldFollowsItsSourcesTextSizeAndTurn) {
+    Entity& sign = Entity::Create("Sign");
+    auto& source = sign.AddChild("Source").Add<TextMesh>();
+    source.text = "Hi";
+    source.style.size = 3;
+    source.color = kWhite.WithAlpha(0.5f);
+    source.entity().setLocalScale(Vec3(2));
+    auto& shadow = sign.AddChild("Shadow").Add<TextMesh>();
+    shadow.color = kBlack;
+    shadow.entity().Add<CopyText>().copyFrom = &source.entity();
+    RunFrames();
+    EXPECT_EQ(shadow.text, "Hi");
+    EXPECT_EQ(shadow.style.size, 3);
+    EXPECT_EQ(shadow.tint(), kBlack.WithAlpha(0.3f));
+    EXPECT_EQ(shadow.entity().localScale(), Vec3(2)) << "a sibling follows the scale too";
+}
+
+TEST_F(HelpersTest, AnUnderlineSpansItsTextAndTakesItsColourUnlessThemed) {
+    const Color kInk{0.2f, 0.4f, 0.8f, 0.5f};
+    Text& link = AddText(ShowBlankScreen(), "Link", Placement::Centered({400, 60}), "Read more", {.size = 40}, kInk);
+    for (const bool themed : {false, true}) {
+        Entity& line = AddRect(link.entity(), themed ? "Themed" : "Plain", Placement::Centered(Vec2(0)));
+        if (themed) line.Add<Image>().color = kWhite;
+        if (themed) line.Add<ThemedElement>();
+        line.Add<UnderlineText>().text = &link;
+        RunFrames();
+        const Image* image = line.Get<Image>();
+        ASSERT_NE(image, nullptr) << themed;
+        EXPECT_EQ(image->color, themed ? kWhite : kInk.WithAlpha(0.35f)) << themed;
+        EXPECT_TRUE(Near(image->rect().size(), {link.preferredWidth() + 20, 4})) << themed;
+        EXPECT_TRUE(Near(image->rect().anchoredPosition(), {0, -link.preferredHeight() * 0.4f})) << themed;
+    }
+}
+
+TEST_F(HelpersTest, TheVersionIsShownInTheFirstTextBelow) {
+    Entity& badge = AddRect(ShowBlankScreen(), "Badge", Placement::Centered({300, 60}));
+    const Text& first = AddText(AddRect(badge, "Frame"), "First", Placement(), "");
+    const Text& second = AddText(badge, "Second", Placement(), "");
+    badge.Add<VersionWidget>();
+    RunFrames();
+    EXPECT_EQ(first.text, fmt::format("VERSION {}", Device::ApplicationVersion()));
+    EXPECT_EQ(second.text, "");
 }
 
 TEST_F(HelpersTest, AnImageSwapsItsMaterialWithItsGroupsAlpha) {

@@ -57,6 +57,23 @@ TEST_F(PoolsTest, InstancesComeHomeByDelayOrByContextAndDeadOnesAreSkipped) {
     EXPECT_FALSE(ObjectPool::context());
 }
 
+TEST_F(PoolsTest, AContextTakesBackWhatIsHandedToItAndACleanupForgetsEveryPool) {
+    ObjectPool& pool = ObjectPool::CreatePool(tile, 2);
+    ObjectPoolContext context(false);
+    EXPECT_FALSE(ObjectPool::context());
+    for (int i = 0; i < 2; ++i) pool.Spawn()->SetParent(&grid);
+    const Ref<Entity> kept = grid.children()[0];
+    context.Register(*grid.children()[1]);
+    context.Register(grid);
+    context.Cleanup();
+    EXPECT_EQ(grid.children(), std::vector<Entity*>{kept.get()}) << "only what was registered goes back";
+
+    ObjectPool::Cleanup();
+    RunFrames();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(ObjectPool::GetPool(tile), nullptr);
+}
+
 TEST_F(PoolsTest, TheCacheReplacesAPoolAfterItsDelay) {
     grid.Add<GeneralCache>().objectPools = {{&tile, 5, "tiles"}};
     const Ref<Entity> early = ObjectPool::Spawn(tile);

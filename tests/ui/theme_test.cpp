@@ -25,6 +25,28 @@ TEST_F(ThemeTest, ElementsInheritFontAndColourButKeepTheirAlphaAndTheirOwnSlots)
     EXPECT_EQ(inner.setFont, ThemedElement::Fonts::None);
 }
 
+TEST_F(ThemeTest, AnElementLetsGoOfItsBackgroundsAndKeepsItsOtherChildren) {
+    Entity& panel = AddRect(ShowBlankScreen(), "Panel");
+    auto& element = panel.Add<ThemedElement>();
+    for (const char* name : {"Back", "Content", "Backdrop"}) AddRect(panel, name);
+    for (Entity* child : panel.children()) {
+        if (child->name.starts_with("Back")) child->Add<WidgetBackground>();
+    }
+    element.DetachBackground();
+    ThemedElement::SafeDel(nullptr);
+    ASSERT_EQ(panel.children().size(), 1u) << "they leave at once";
+    EXPECT_EQ(panel.children()[0]->name, "Content");
+}
+
+TEST_F(ThemeTest, OnlyAThemeWithoutAFadeIsTaken) {
+    Theme* const first = desktop.theme;
+    Theme& next = Entity::Create("Next").Add<Theme>();
+    desktop.SetTheme(&next, 1);
+    EXPECT_EQ(desktop.theme, first);
+    desktop.SetTheme(&next, 0);
+    EXPECT_EQ(desktop.theme, &next);
+}
+
 TEST_F(ThemeTest, AnEditedThemeIsAppliedAgainAndLeavesOnePressEffect) {
     Button& button = AddButton(ShowBlankScreen(), "Button", Placement());
     auto& element = *button.entity().Get<ThemedElement>();

@@ -26,6 +26,23 @@ protected:
     std::string gestures;
 };
 
+TEST_F(WidgetTest, AWidgetFitsAroundItsChildrenAndMovesBetweenParents) {
+    Widget& box = AddImage(screen, "Box", Placement::Centered(Vec2(10)), kWhite).entity().Add<Widget>();
+    box.FitToChildren(Vec2(5));
+    EXPECT_EQ(box.size(), Vec2(10)) << "without children it keeps its size";
+    AddRect(box.entity(), "Left", Placement::Centered({20, 10}, {-10, 0}));
+    Widget& right = AddRect(box.entity(), "Right", Placement::Centered({10, 30}, {15, 5})).Add<Widget>();
+    box.FitToChildren(Vec2(5));
+    EXPECT_EQ(box.size(), Vec2(40 + 10, 30 + 10));
+    EXPECT_TRUE(Near(box.screenCenter(), Vec2(box.entity().position())));
+
+    EXPECT_EQ(right.parent(), &box);
+    right.setParent(nullptr);
+    EXPECT_EQ(right.entity().parent(), &desktop.GetBaseRoot().entity());
+    right.setParent(&box);
+    EXPECT_EQ(right.entity().parent(), &box.entity());
+}
+
 TEST_F(WidgetTest, TellsGesturesApartByTravelAndTime) {
     Record(AddSquare(screen, {100, 100}));
     const struct {

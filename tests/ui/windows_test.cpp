@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "host/canvas/canvas.h"
 #include "host/engine.h"
 #include "host/scene/templates.h"
 #include "session/game_session.h"
@@ -108,6 +111,36 @@ TEST_F(WindowsTest, ScreensChainThroughBlackByTimerAndByTap) {
     EXPECT_EQ(WindowNames(), "Plain");
 }
 
+TEST_F(WindowsTest, AClickClosesATimedScreenOnceItMayBeTappedAndOnlyIfItMay) {
+    Templates::Register("UI/Notice", [](Entity& root) {
+        MakeScreen(root, {0.5f, 0.5f});
+        root.Add<AutoCloseTimer>().tapToCloseAfter = 1;
+    });
+    for (const bool tapToClose : {false, true}) {
+        WindowA& notice = *WindowA::Create("UI/Notice");
+        notice.Show();
+        auto& timer = *notice.entity().Get<AutoCloseTimer>();
+        timer.tapToClose = tapToClose;
+        RunSeconds(0.5f);
+        timer.OnPointerClick({});
+        EXPECT_FALSE(notice.IsClosing()) << "too early";
+        RunSeconds(1.5f);
+        timer.OnPointerClick({});
+        EXPECT_EQ(notice.IsClosing(), tapToClose);
+        notice.Close(0);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(WindowsTest, AButtonWithoutAWindowToShowSaysSo) {
+    Button& button = AddButton(ShowBlankScreen(), "Button", Placement::Centered({200, 80}));
+    button.entity().Add<ShowWindowOnPress>();
+    RunFrames();
+    Tap(CentreOf(button));
+    RunSeconds(0.6f);
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::Contains("NOT AVAILABLE IN THIS VERSION!"));
+}
+
 TEST_F(WindowsTest, GoingBackRecreatesThePreviousScreenAndSlidesTheOtherWay) {
     for (const auto& [path, other] : {std::pair{"UI/First", "UI/Second"}, {"UI/Second", "UI/First"}}) {
         Templates::Register(path, [other](Entity& root) {
@@ -196,6 +229,51 @@ TEST_F(WindowsTest, ClosingAllModalsLeavesACleanSlate) {
     EXPECT_FALSE(desktop.hasModalWindowActive());
     EXPECT_TRUE(desktop.IsWindowOnTop(&ShowBox()));
     EXPECT_EQ(WindowNames(), "ModalsBackground Box");
+}
+
+TEST_F(WindowsTest, ABoxCanHideTheBoxesBeneathItButAScreenCannot) {
+    WindowA& screen = *WindowA::Create("UI/Plain");
+    desktop.ShowWindow(&screen);
+    WindowA& lower = ShowBox();
+    WindowA& upper = ShowBox();
+    desktop.HideWindowsBeneath(screen);
+    EXPECT_EQ(WindowNames(), "Plain ModalsBackground Box Box");
+    desktop.HideWindowsBeneath(upper);
+    EXPECT_FALSE(lower.visible());
+    EXPECT_TRUE(upper.visible());
+    EXPECT_EQ(WindowNames(), "Plain Box");
+}
+
+TEST_F(WindowsTest, AnEffectTakesOverTheSettingsOfAnotherOrLastsNoTime) {
+    Entity& effects = Entity::Create("Effects");
+    auto& slideIn = effects.Add<SlideOnShow>();
+    slideIn.duration = 0.8f;
+    slideIn.isBackwards = true;
+    slideIn.direction = {0, -1};
+    slideIn.tween = Ease::Linear;
+    auto& scaleIn = effects.Add<ScaleOnShow>();
+    scaleIn.Sync(&slideIn);
+    EXPECT_TRUE(scaleIn.duration == 0.8f && scaleIn.isBackwards && scaleIn.tween == Ease::Linear);
+    EXPECT_TRUE(scaleIn.Equals(slideIn));
+    auto& otherIn = effects.Add<SlideOnShow>();
+    otherIn.Sync(&slideIn);
+    EXPECT_EQ(otherIn.direction, Vec2(0, -1));
+    otherIn.Sync(nullptr);
+    EXPECT_TRUE(otherIn.duration == 0 && otherIn.isBackwards) << "without another only the duration goes";
+    EXPECT_FALSE(otherIn.Equals(slideIn));
+
+    auto& slideOut = effects.Add<SlideOnClose>();
+    slideOut.duration = 0.3f;
+    slideOut.desktopWait = true;
+    slideOut.direction = {-1, 0};
+    slideOut.tween = Ease::Linear;
+    slideOut.swipeToCloseOnModals = false;
+    auto& scaleOut = effects.Add<ScaleOnClose>();
+    scaleOut.Sync(&slideOut);
+    EXPECT_TRUE(scaleOut.duration == 0.3f && scaleOut.desktopWait && scaleOut.tween == Ease::Linear);
+    auto& otherOut = effects.Add<SlideOnClose>();
+    otherOut.Sync(&slideOut);
+    EXPECT_TRUE(otherOut.direction == Vec2(-1, 0) && !otherOut.swipeToCloseOnModals);
 }
 
 TEST_F(WindowsTest, OnlyAQuickLongSwipeAlongItsSlideClosesABox) {

@@ -20,7 +20,7 @@ namespace marivole {
 class Tween {
 public:
     /// What a tween writes. Tweens of `None` never compete.
-    enum class Property { None, Position, Rotation, Scale, Tint, GroupAlpha, Size };
+    enum class Property { None, Position, Rotation, Scale, Tint, GroupAlpha };
     /// Writes the value for an eased share of the way.
     using Writer = std::function<void(float share)>;
 

@@ -82,12 +82,6 @@ Tween& UiRect::MoveTo(Vec2 anchoredPosition, float seconds) {
         [this](Vec2 position) { setAnchoredPosition(position); }, anchoredPosition, seconds);
 }
 
-Tween& UiRect::ResizeTo(Vec2 sizeDelta, float seconds) {
-    return Tween::Animate(
-        entity(), Tween::Property::Size, [this] { return this->sizeDelta(); },
-        [this](Vec2 delta) { setSizeDelta(delta); }, sizeDelta, seconds);
-}
-
 void UiRect::OnParentChanged(Keep keep) {
     const Vec3 position = entity().localPosition();
     Arrange(placement(), FindParentRect());

@@ -62,9 +62,8 @@ public:
     Rect worldRect() const { return WorldRectOf(localRect()); }
     Rect WorldRectOf(Rect local) const;
 
-    /// Tweens of the anchored position and of the size delta.
+    /// A tween of the anchored position.
     Tween& MoveTo(Vec2 anchoredPosition, float seconds);
-    Tween& ResizeTo(Vec2 sizeDelta, float seconds);
 
     void OnParentChanged(Keep keep) override;
     void OnCreate() override { Attach(); }

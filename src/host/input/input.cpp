@@ -122,10 +122,6 @@ void Input::Post(const InputMessage& message) {
     state.queue.push_back(message);
 }
 
-bool Input::hasQueuedMessages() {
-    return !state.queue.empty();
-}
-
 void Input::BeginFrame() {
     state.changes = {};
     while (!state.queue.empty() && std::visit([](const auto& input) { return Take(input); }, state.queue.front())) {

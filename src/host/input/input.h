@@ -66,7 +66,6 @@ struct Input {
     /// Queues what the platform or a test reports. The game polls, so messages are spread over frames where needed:
     /// even the quickest flick is seen going down, then at its last position, then up.
     static void Post(const InputMessage& message);
-    static bool hasQueuedMessages();
 
     /// Takes the messages of a new frame from the queue.
     static void BeginFrame();
