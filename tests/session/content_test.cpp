@@ -90,7 +90,7 @@ TEST_F(ContentTest, ChangingTheLocaleReadsTheTextsOnlyForANewOne) {
     resources.Hide("Texts/texts_fr_FR");
     Locale::ChangeLocale("fr_FR");
     EXPECT_EQ(Locale::GetString("HELLO"), "Bonjour") << "the same locale is not read again";
-    Locale::ChangeLocale("de_DE");
+    Locale::ChangeLocale("pl_PL");  // which has no texts
     EXPECT_EQ(Locale::GetString("HELLO"), "Hello");
 }
 
