@@ -96,10 +96,11 @@ Block& AddTutorial(Entity& object, const BlockSource& source) {
 Block& AddNarration(Entity& object, const BlockSource& source) {
     auto& narration = object.Add<NarrationBlock>();
     for (const NarrationEvent& event : source.events) {
-        narration.events.push_back({.Event = {static_cast<GameEvents::Sender>(event.sender),
-                                              static_cast<GameEvents::EventType>(event.type), event.args},
-                                    .hitCount = event.hitCount,
-                                    .narrationName = event.script});
+        NarrationBlock::EventDef& def = narration.events.emplace_back();
+        def.Event = {static_cast<GameEvents::Sender>(event.sender), static_cast<GameEvents::EventType>(event.type),
+                     event.args};
+        def.hitCount = event.hitCount;
+        def.narrationName = event.script;
     }
     return narration;
 }
