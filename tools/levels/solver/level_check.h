@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/solver.h"
+#include "levels/solver/solver.h"
 
 namespace marivole::levels {
 

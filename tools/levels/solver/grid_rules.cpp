@@ -1,8 +1,8 @@
-#include "levels/grid_rules.h"
+#include "levels/solver/grid_rules.h"
 
 #include <functional>
 
-#include "levels/grid_turn.h"
+#include "levels/solver/grid_turn.h"
 
 namespace marivole::levels {
 namespace {

@@ -1,6 +1,6 @@
 #include <bit>
 
-#include "levels/grid_turn.h"
+#include "levels/solver/grid_turn.h"
 
 namespace marivole::levels {
 
