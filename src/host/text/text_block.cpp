@@ -18,7 +18,8 @@ constexpr float kSmallestSize = 1;
 constexpr int kFramesRemembered = 6;
 
 bool IsSameScale(float a, float b) {
-    return std::abs(a - b) <= 2e-4f * a;
+    constexpr float kRelativeTolerance = 2e-4f;
+    return std::abs(a - b) <= kRelativeTolerance * a;
 }
 
 /// How a camera sees the box of a text, in pixels.
