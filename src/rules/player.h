@@ -154,6 +154,8 @@ private:
     bool OtherIsBeside(float side) const;
     bool IsMoveRefused() const;
     void StartGlide(Vec3 newPosition, const MoveCallback& onCompleted);
+    void LeanAgainstBoxAt(Vec3 cell, Vec3 step);
+    void PlayGlideAnim(Vec3 step);
     void ShrinkAway(DieMode mode);
 
     void DetachAvatar();
