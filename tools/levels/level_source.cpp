@@ -157,8 +157,12 @@ private:
             _line = entry.line;
             if (entry.heading == "stages") ReadPicture(entry, &Parser::ReadStageCell);
         }
-        // Characters move in the order of their spawn cells, which must not change when a board is mirrored. The played
-        // stage's come first, as the game turns a second spawn cell of one child into the other's.
+        OrderSpawns();
+    }
+
+    /// Characters move in the order of their spawn cells, which must not change when a board is mirrored. The played
+    /// stage's come first, as the game turns a second spawn cell of one child into the other's.
+    void OrderSpawns() {
         std::ranges::stable_sort(_level.blocks, {}, [this](const BlockSource& block) {
             const bool isSpawn = block.piece < Piece::Finish;
             return isSpawn ? std::tuple(0, _level.GroundAt(block.cell).stage, block.piece) : std::tuple(1, 0, Piece());
