@@ -23,8 +23,6 @@ namespace marivole::levels {
 namespace {
 
 constexpr int kContentVersion = 1;
-/// Identifiers are bytes, and 255 stands for none.
-constexpr size_t kMostBlocks = 254;
 
 Vec3 CenterOf(Cell cell) {
     return Stepped(Vec3(0), Vec3(cell.x, 0, cell.z) + Vec3(0.5f, 0, 0.5f));

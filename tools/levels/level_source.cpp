@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMaxSide = 25;
 constexpr int kMaxByte = 255;
-constexpr size_t kMaxBlocks = 254;  // Identifiers are bytes, and 0 and 255 both mean "none".
 constexpr char kGround = '.';
 constexpr char kHole = '~';
 constexpr std::string_view kBlanks = " \t\r";
@@ -112,7 +111,7 @@ public:
         const std::vector<Entry> entries = ReadEntries(text);
         ReadBoard(entries);
         for (const Entry& entry : entries) AddUnpicturedBlock(entry);
-        if (_level.blocks.size() > kMaxBlocks) Fail("a board holds at most 254 blocks");
+        if (_level.blocks.size() > kMostBlocks) Fail("a board holds at most 254 blocks");
         PairPortals();
         for (const Entry& entry : entries) Apply(entry);
         SettleBlocks();
