@@ -1,4 +1,4 @@
-#include "levels/solver/level_check.h"
+#include "levels/level_check.h"
 
 #include <gmock/gmock.h>
 

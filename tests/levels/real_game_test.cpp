@@ -2,8 +2,8 @@
 
 #include "board/blocks/movable_box.h"
 #include "host/core/random.h"
+#include "levels/level_check.h"
 #include "levels/level_compiler.h"
-#include "levels/solver/level_check.h"
 #include "support/host_test.h"
 #include "support/played_level.h"
 

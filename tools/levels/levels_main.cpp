@@ -2,7 +2,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "levels/solver/level_check.h"
+#include "levels/level_check.h"
 
 namespace {
 

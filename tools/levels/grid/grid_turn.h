@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/solver/grid_rules.h"
+#include "levels/grid/grid_rules.h"
 
 namespace marivole::levels {
 

@@ -1,4 +1,4 @@
-#include "levels/solver/solver.h"
+#include "levels/solver.h"
 
 #include <algorithm>
 #include <cmath>

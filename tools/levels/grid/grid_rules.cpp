@@ -1,8 +1,8 @@
-#include "levels/solver/grid_rules.h"
+#include "levels/grid/grid_rules.h"
 
 #include <functional>
 
-#include "levels/solver/grid_turn.h"
+#include "levels/grid/grid_turn.h"
 
 namespace marivole::levels {
 namespace {

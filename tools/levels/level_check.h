@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/solver/solver.h"
+#include "levels/solver.h"
 
 namespace marivole::levels {
 
