@@ -22,7 +22,7 @@ constexpr float kHighlightOutSeconds = 0.5f;
 constexpr float kLeastRoll = 0.01f;
 constexpr float kNearlyVertical = 0.99f;
 
-/// The wind that bends a growing piece: strongest along x, with a little to either side along z.
+/// The wind handed to a growing piece's material: strongest along x, with a little to either side along z.
 constexpr float kStrongestWind = 8;
 constexpr float kWeakestWindShare = 0.7f;
 constexpr float kStrongestSideWind = 2.5f;
