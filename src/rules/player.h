@@ -16,6 +16,7 @@ class BlendTextures;
 class Block;
 class MovableBox;
 class SkeletonAnimation;
+class SkeletonTrack;
 class TheGame;
 
 /// One character on the board: the boy, the girl or the cat. It stands on a cell centre and glides one cell at a time.
@@ -154,11 +155,14 @@ private:
     bool OtherIsBeside(float side) const;
     bool IsMoveRefused() const;
     void StartGlide(Vec3 newPosition, const MoveCallback& onCompleted);
+    void LeanAgainstBoxAt(Vec3 cell, Vec3 step);
+    void PlayGlideAnim(Vec3 step);
     void ShrinkAway(DieMode mode);
 
     void DetachAvatar();
     void PlayWalk();
     void _ProperSetAnim(const std::string& name, bool loop, float scale, bool resetPivot);
+    float TimeScaleOf(std::string_view name, float scale, const SkeletonTrack& track) const;
     Routine _SetAnim(std::string name, bool loop, float scale, bool resetPivot);
     void OnMovementAnimationCompleted(std::string_view name);
     void DoCatIdle(int roll);

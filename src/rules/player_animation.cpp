@@ -174,13 +174,14 @@ void Player::_ProperSetAnim(const std::string& name, bool loop, float scale, boo
         SyncAvatarWithPlayer();
         track = _skeletonAnimation->Play(name, loop);
     }
-    if (IsIdle(name)) {
-        track->timeScale = scale <= 0 ? 1 : scale;
-    } else {
-        track->timeScale = scale < 0 ? track->duration() / glideDuration() : scale;
-    }
+    track->timeScale = TimeScaleOf(name, scale, *track);
     if (_isDead || _isDieing || (IsIdle(name) && Contains(name, " fix"))) return;
     track->OnCompleted.Subscribe(this, [this, name] { OnMovementAnimationCompleted(name); });
+}
+
+float Player::TimeScaleOf(std::string_view name, float scale, const SkeletonTrack& track) const {
+    if (IsIdle(name)) return scale <= 0 ? 1 : scale;
+    return scale < 0 ? track.duration() / glideDuration() : scale;
 }
 
 void Player::ResetPose(std::string_view suffix) {

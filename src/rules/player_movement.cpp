@@ -100,10 +100,7 @@ void Player::StartGlide(Vec3 newPosition, const MoveCallback& onCompleted) {
     SyncAvatarWithPlayer();
     _finishedMoving = false;
     const Vec3 step = Signs(newPosition - position());
-    if (auto* box = Board().ItemAt<MovableBox>(newPosition)) {
-        _pushedBox = box;
-        box->PushedByPlayer(this, step);
-    }
+    LeanAgainstBoxAt(newPosition, step);
     if (_blendTextures) _blendTextures->SetFactorInterpolated(1, 0);
     _idleTimer = 0;
     GameEvents::Send(kind, GameEvents::EventType::Moving);
@@ -117,6 +114,17 @@ void Player::StartGlide(Vec3 newPosition, const MoveCallback& onCompleted) {
         });
 
     lastMove = {step.x, step.z};
+    PlayGlideAnim(step);
+}
+
+void Player::LeanAgainstBoxAt(Vec3 cell, Vec3 step) {
+    auto* box = Board().ItemAt<MovableBox>(cell);
+    if (!box) return;
+    _pushedBox = box;
+    box->PushedByPlayer(this, step);
+}
+
+void Player::PlayGlideAnim(Vec3 step) {
     if (_pushedBox && kind != Kind::Bot) {
         movementDelay = 0;
         SetPushAnim(position() + step);

@@ -8,8 +8,8 @@
 #include "board/blocks.h"
 #include "host/core/event.h"
 #include "rules/history/input_recorder.h"
+#include "rules/input/the_input.h"
 #include "rules/player.h"
-#include "rules/the_input.h"
 
 namespace marivole {
 

@@ -22,11 +22,24 @@ constexpr float kMarginCells = 2;
 constexpr float kWideAspect = 0.7f;
 constexpr float kWideScreenZoom = 1.3f;
 
+/// The cells of a stage pop one by one, each at its own moment and pace.
+constexpr float kLatestPop = 0.35f;
+constexpr float kQuickestPopSeconds = 0.4f;
+constexpr float kSlowestPopSeconds = 0.5f;
+
+/// A shown stage builds itself in a wave, from the cells under the characters to their neighbours.
+constexpr float kEffectSeconds = 0.35f;
+constexpr float kLongestEffectScale = 1.5f;
+constexpr float kShortestEffectDelay = 0.1f;
+constexpr float kLongestEffectDelay = 0.3f;
+constexpr float kWaveStep = 0.016f;
+constexpr float kQuickestWaveStepShare = 0.5f;
+
 /// How one cell of a stage grows in or shrinks away, with all that belongs to it.
 struct StagePop {
     bool show;
-    float delay = Random::Float(0, 0.35f);
-    float seconds = Random::Float(0.4f, 0.5f);
+    float delay = Random::Float(0, kLatestPop);
+    float seconds = Random::Float(kQuickestPopSeconds, kSlowestPopSeconds);
 
     void Play(Entity& entity, Vec3 fullScale) const {
         constexpr Vec3 kTiny(0.0001f);
@@ -136,16 +149,13 @@ void TheGame::ShowCreateTableEffect() {
 }
 
 Routine TheGame::CreateGroundBlock(Ref<Block> block) {
-    constexpr float kEffectSeconds = 0.35f;
-    constexpr float kWaveStep = 0.016f;
-
-    const float seconds = Random::Float(1, 1.5f) * kEffectSeconds;
+    const float seconds = Random::Float(1, kLongestEffectScale) * kEffectSeconds;
     for (BoxCreateEffect* effect : block->entity().FindAllBelow<BoxCreateEffect>()) {
         effect->duration = seconds;
-        effect->ShowEffect(Random::Float(0.1f, 0.3f));
+        effect->ShowEffect(Random::Float(kShortestEffectDelay, kLongestEffectDelay));
     }
     std::erase_if(_blocksToCreate, [&block](const Block* waiting) { return !waiting || waiting == block; });
-    co_await Seconds(Random::Float(0.5f, 1) * kWaveStep);
+    co_await Seconds(Random::Float(kQuickestWaveStepShare, 1) * kWaveStep);
     if (!block) co_return;
 
     bool spread = false;

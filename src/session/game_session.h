@@ -105,7 +105,9 @@ struct GameSession {
     /// Stars never go down. `StarCount` is left to the caller.
     static void SetStarsForCurrentLevel(int numStars);
     static int GetStarRatingForMoves(int targetMoves, int actualMoves);
-    static int GetTargetMovesForTwoStars(int targetMoves) { return targetMoves + 2; }
+    /// Moves beyond the target that still earn two stars.
+    static constexpr int kSpareMovesForTwoStars = 2;
+    static int GetTargetMovesForTwoStars(int targetMoves) { return targetMoves + kSpareMovesForTwoStars; }
     static bool IsLevelFinished(int chapterIndex, int levelIndex);
     static bool IsChapterComplete(int index = currentChapter);
     static bool IsChapterCompleteWithThreeStars(int chapter = currentChapter);

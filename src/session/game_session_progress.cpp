@@ -144,7 +144,7 @@ void GameSession::SetStarsForCurrentLevel(int numStars) {
 }
 
 int GameSession::GetStarRatingForMoves(int targetMoves, int actualMoves) {
-    if (actualMoves <= targetMoves) return 3;
+    if (actualMoves <= targetMoves) return Chapter::kMaxStars;
     return actualMoves <= GetTargetMovesForTwoStars(targetMoves) ? 2 : 1;
 }
 

@@ -1,4 +1,4 @@
-#include "host/animation/skeleton_pose.h"
+#include "host/animation/skeletons/skeleton_pose.h"
 #include "host/graphics/sprite.h"
 #include "support/host_test.h"
 

@@ -45,14 +45,18 @@ Layout BestLayout(const std::vector<stbrp_rect>& cells) {
     return best;
 }
 
+/// A cell for each picture, with room for its bleed.
+std::vector<stbrp_rect> CellsFor(const std::vector<const Bitmap*>& pictures) {
+    std::vector<stbrp_rect> cells;
+    for (const Bitmap* picture : pictures)
+        cells.push_back({int(cells.size()), picture->width() + 2 * kBleed, picture->height() + 2 * kBleed, 0, 0, 0});
+    return cells;
+}
+
 }  // namespace
 
 Packing Pack(const std::vector<const Bitmap*>& pictures) {
-    std::vector<stbrp_rect> waiting;
-    for (const Bitmap* picture : pictures)
-        waiting.push_back(
-            {int(waiting.size()), picture->width() + 2 * kBleed, picture->height() + 2 * kBleed, 0, 0, 0});
-
+    std::vector<stbrp_rect> waiting = CellsFor(pictures);
     Packing packing{{}, std::vector<Placement>(pictures.size())};
     while (!waiting.empty()) {
         const Layout layout = BestLayout(std::exchange(waiting, {}));

@@ -42,13 +42,13 @@ public:
     std::vector<std::string> all;
 };
 
-using Layout = std::set<std::pair<Cell, int>>;
+using Mark = std::pair<Cell, int>;
+using Layout = std::set<Mark>;
 
-/// The played stage's cells and pieces from its lower left corner. The two children count as one kind, and so do walls
-/// and obstacles.
-Layout LayoutOf(const LevelSource& level, int orientation = 0) {
+/// The played stage's cells and pieces. The two children count as one kind, and so do walls and obstacles.
+std::vector<Mark> MarksOf(const LevelSource& level) {
     constexpr int kGround = -1;
-    std::vector<std::pair<Cell, int>> marks;
+    std::vector<Mark> marks;
     for (int i = 0; i < level.width * level.depth; ++i) {
         const Cell cell{i % level.width, i / level.width};
         if (level.ground[i].present && level.ground[i].stage == 0) marks.emplace_back(cell, kGround);
@@ -58,6 +58,12 @@ Layout LayoutOf(const LevelSource& level, int orientation = 0) {
         const bool twin = block.piece == Piece::SpawnGirl || block.piece == Piece::Obstacle;
         marks.emplace_back(block.cell, static_cast<int>(block.piece) - twin);
     }
+    return marks;
+}
+
+/// The marks, mirrored and turned as `orientation` says, from their lower left corner.
+Layout LayoutOf(const LevelSource& level, int orientation = 0) {
+    std::vector<Mark> marks = MarksOf(level);
     Cell corner{level.width + level.depth, level.width + level.depth};
     for (auto& [cell, kind] : marks) {
         if (orientation & 1) cell.x = -cell.x;

@@ -23,8 +23,6 @@ namespace marivole::levels {
 namespace {
 
 constexpr int kContentVersion = 1;
-/// Identifiers are bytes, and 255 stands for none.
-constexpr size_t kMostBlocks = 254;
 
 Vec3 CenterOf(Cell cell) {
     return Stepped(Vec3(0), Vec3(cell.x, 0, cell.z) + Vec3(0.5f, 0, 0.5f));
@@ -96,10 +94,11 @@ Block& AddTutorial(Entity& object, const BlockSource& source) {
 Block& AddNarration(Entity& object, const BlockSource& source) {
     auto& narration = object.Add<NarrationBlock>();
     for (const NarrationEvent& event : source.events) {
-        narration.events.push_back({.Event = {static_cast<GameEvents::Sender>(event.sender),
-                                              static_cast<GameEvents::EventType>(event.type), event.args},
-                                    .hitCount = event.hitCount,
-                                    .narrationName = event.script});
+        NarrationBlock::EventDef& def = narration.events.emplace_back();
+        def.Event = {static_cast<GameEvents::Sender>(event.sender), static_cast<GameEvents::EventType>(event.type),
+                     event.args};
+        def.hitCount = event.hitCount;
+        def.narrationName = event.script;
     }
     return narration;
 }

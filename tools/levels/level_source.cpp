@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kMaxSide = 25;
 constexpr int kMaxByte = 255;
-constexpr size_t kMaxBlocks = 254;  // Identifiers are bytes, and 0 and 255 both mean "none".
 constexpr char kGround = '.';
 constexpr char kHole = '~';
 constexpr std::string_view kBlanks = " \t\r";
@@ -112,7 +111,7 @@ public:
         const std::vector<Entry> entries = ReadEntries(text);
         ReadBoard(entries);
         for (const Entry& entry : entries) AddUnpicturedBlock(entry);
-        if (_level.blocks.size() > kMaxBlocks) Fail("a board holds at most 254 blocks");
+        if (_level.blocks.size() > kMostBlocks) Fail("a board holds at most 254 blocks");
         PairPortals();
         for (const Entry& entry : entries) Apply(entry);
         SettleBlocks();
@@ -157,8 +156,12 @@ private:
             _line = entry.line;
             if (entry.heading == "stages") ReadPicture(entry, &Parser::ReadStageCell);
         }
-        // Characters move in the order of their spawn cells, which must not change when a board is mirrored. The played
-        // stage's come first, as the game turns a second spawn cell of one child into the other's.
+        OrderSpawns();
+    }
+
+    /// Characters move in the order of their spawn cells, which must not change when a board is mirrored. The played
+    /// stage's come first, as the game turns a second spawn cell of one child into the other's.
+    void OrderSpawns() {
         std::ranges::stable_sort(_level.blocks, {}, [this](const BlockSource& block) {
             const bool isSpawn = block.piece < Piece::Finish;
             return isSpawn ? std::tuple(0, _level.GroundAt(block.cell).stage, block.piece) : std::tuple(1, 0, Piece());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,9 @@ namespace marivole::levels {
 enum class Direction { Up = 1, Down, Left, Right };
 
 inline constexpr Direction kDirections[] = {Direction::Up, Direction::Down, Direction::Left, Direction::Right};
+
+/// Identifiers are bytes, and 0 and 255 both mean "none".
+inline constexpr size_t kMostBlocks = 254;
 
 /// Column and row, counted from 0 at the lower left of the board. The centre is at world ((x, z) + 0.5) * 10.
 struct Cell {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "levels/grid_rules.h"
+#include "levels/grid/grid_rules.h"
 
 namespace marivole::levels {
 

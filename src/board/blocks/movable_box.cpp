@@ -14,7 +14,8 @@ constexpr float kFallDelay = 0.2f;
 constexpr float kFallSeconds = 0.4f;
 
 bool IsNoDirection(Vec3 direction) {
-    return SquaredLength(direction) < 0.001f;
+    constexpr float kShortestSquared = 0.001f;
+    return SquaredLength(direction) < kShortestSquared;
 }
 
 Player* PlayerAt(Vec3 pos) {

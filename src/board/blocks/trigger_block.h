@@ -63,6 +63,8 @@ private:
     void KeepLinesUpToDate();
     void AddCaps(Entity& line);
     void UpdateLineGroup(size_t group, const Block& target);
+    /// Sets the caps at the two ends of a line, a little below the button.
+    void PlaceCaps(const Entity& line, Vec3 start, Vec3 end) const;
 
     int _lateTogglesNeeded = 0;
     std::vector<std::uint8_t> _targetsIds;

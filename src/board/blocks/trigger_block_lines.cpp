@@ -115,11 +115,15 @@ void TriggerBlock::UpdateLineGroup(size_t group, const Block& target) {
         lines[k]->SetPositions(points, segmentSize, false);
     }
 
-    const std::vector<Entity*>& caps = lines.front()->entity().children();
+    PlaceCaps(lines.front()->entity(), points.front() - outward * _capRadius, path.end);
+}
+
+void TriggerBlock::PlaceCaps(const Entity& line, Vec3 start, Vec3 end) const {
+    const std::vector<Entity*>& caps = line.children();
     if (caps.empty()) return;
     const float capHeight = position().y - kCapDepth;
-    caps.front()->setPosition(AtHeight(points.front() - outward * _capRadius, capHeight));
-    caps.back()->setPosition(AtHeight(path.end, capHeight));
+    caps.front()->setPosition(AtHeight(start, capHeight));
+    caps.back()->setPosition(AtHeight(end, capHeight));
 }
 
 }  // namespace marivole

@@ -3,7 +3,7 @@
 #include "board/level_file/table_load_save.h"
 #include "board/level_root.h"
 #include "host/core/log.h"
-#include "rules/the_input.h"
+#include "rules/input/the_input.h"
 #include "session/content_manager.h"
 
 namespace marivole {

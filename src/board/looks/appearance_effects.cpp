@@ -22,8 +22,13 @@ constexpr float kHighlightOutSeconds = 0.5f;
 constexpr float kLeastRoll = 0.01f;
 constexpr float kNearlyVertical = 0.99f;
 
+/// The wind handed to a growing piece's material: strongest along x, with a little to either side along z.
+constexpr float kStrongestWind = 8;
+constexpr float kWeakestWindShare = 0.7f;
+constexpr float kStrongestSideWind = 2.5f;
+
 Vec4 RandomWind() {
-    return {8 * Random::Float(0.7f, 1), 0, 2.5f * Random::Float(-1, 1), 0};
+    return {kStrongestWind * Random::Float(kWeakestWindShare, 1), 0, kStrongestSideWind * Random::Float(-1, 1), 0};
 }
 
 }  // namespace

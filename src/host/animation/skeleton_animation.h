@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "host/animation/skeleton_pose.h"
+#include "host/animation/skeletons/skeleton_pose.h"
 #include "host/core/event.h"
 #include "host/graphics/renderer.h"
 

@@ -89,16 +89,19 @@ private:
     }
 
     void ClipTo(const std::optional<Rect>& clip) {
-        if (clip == _clip) return;
+        if (clip.has_value() == _clipped && (!clip || *clip == _clipArea)) return;
         DrawWaiting();
-        if (_clip) _list.PopClip();
+        if (_clipped) _list.PopClip();
         if (clip) _list.PushClip(*clip);
-        _clip = clip;
+        _clipped = clip.has_value();
+        _clipArea = clip.value_or(Rect{});
     }
 
     DrawList& _list;
     std::vector<Waiting> _waiting;
-    std::optional<Rect> _clip;
+    // A flag and a rectangle rather than an optional, which g++ 12 takes for a value read before it is set.
+    bool _clipped = false;
+    Rect _clipArea;
 };
 
 void Cover(const Canvas& canvas, Vec3 center, Vec2 size, float scale) {

@@ -1,6 +1,7 @@
 #include "host/canvas/image.h"
 
 #include <array>
+#include <optional>
 
 namespace marivole {
 namespace {
@@ -9,6 +10,7 @@ using Patch = Image::Patch;
 using Polygon = std::vector<Vec2>;
 /// The corners of the nine slices, along the diagonal.
 using Cuts = std::array<Vec2, 4>;
+constexpr int kSlicesAcross = 3;
 
 Cuts CutsOf(Rect whole, Vec4 border) {
     return {whole.min(), whole.min() + Vec2(border.x, border.y), whole.max() - Vec2(border.z, border.w), whole.max()};
@@ -23,6 +25,22 @@ Rect Remap(Rect part, Rect from, Rect to) {
 Vec4 BorderThatFits(Vec4 border, Vec2 size) {
     const Vec2 needed{border.x + border.z, border.y + border.w};
     return border / std::max({1.0f, needed.x / size.x, needed.y / size.y});
+}
+
+/// One slice of a sprite, drawn over the same slice of the target; nothing where either is empty.
+std::optional<Patch> SlicePatch(const Sprite& sprite, int slice, const Cuts& sourceCuts, const Cuts& targetCuts) {
+    // A border may take up the whole sprite, which leaves a mere line to be stretched.
+    constexpr float kThinnestSlice = 0.01f;
+    const auto sliceOf = [x = slice % kSlicesAcross, y = slice / kSlicesAcross](const Cuts& cuts) {
+        return Rect::Between({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y});
+    };
+    const Rect target = sliceOf(targetCuts);
+    if (target.empty()) return std::nullopt;
+    Rect source = sliceOf(sourceCuts);
+    source = Rect::Between(source.min(), glm::max(source.max(), source.min() + kThinnestSlice));
+    const Rect stored = source.Intersection(sprite.trimmed);
+    if (stored.empty()) return std::nullopt;
+    return Patch{Remap(stored, source, target), Remap(stored, sprite.trimmed, sprite.uv)};
 }
 
 /// Adds what remains of a patch around a hole.
@@ -77,19 +95,8 @@ std::vector<Patch> Image::SpritePatches() const {
     const Cuts targetCuts = CutsOf(picture, BorderThatFits(border * borderScale, picture.size()));
 
     std::vector<Patch> patches;
-    for (int slice = 0; slice < 9; ++slice) {
-        const auto sliceOf = [x = slice % 3, y = slice / 3](const Cuts& cuts) {
-            return Rect::Between({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y});
-        };
-        const Rect target = sliceOf(targetCuts);
-        if (target.empty()) continue;
-        // A border may take up the whole sprite, which leaves a mere line to be stretched.
-        constexpr float kThinnestSlice = 0.01f;
-        Rect source = sliceOf(sourceCuts);
-        source = Rect::Between(source.min(), glm::max(source.max(), source.min() + kThinnestSlice));
-        const Rect stored = source.Intersection(sprite->trimmed);
-        if (stored.empty()) continue;
-        patches.push_back({Remap(stored, source, target), Remap(stored, sprite->trimmed, sprite->uv)});
+    for (int slice = 0; slice < kSlicesAcross * kSlicesAcross; ++slice) {
+        if (auto patch = SlicePatch(*sprite, slice, sourceCuts, targetCuts)) patches.push_back(*patch);
     }
     return patches;
 }

@@ -53,7 +53,8 @@ inline float SquaredLength(Vec3 v) {
 
 /// Vector equality, forgiving rounding errors.
 inline bool Same(Vec3 a, Vec3 b) {
-    return SquaredLength(a - b) < 1e-10f;
+    constexpr float kSquaredRoundingError = 1e-10f;
+    return SquaredLength(a - b) < kSquaredRoundingError;
 }
 
 /// The unit vector along `v`, or zero when `v` is too short to have a direction.

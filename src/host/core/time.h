@@ -32,7 +32,8 @@ private:
 
 /// Whether a sum of frame times has reached `seconds`. Its rounding errors would otherwise cost a frame now and then.
 constexpr bool HasElapsed(float counted, float seconds) {
-    return counted >= seconds - Time::kStep / 20;
+    constexpr float kForgiven = Time::kStep / 20;
+    return counted >= seconds - kForgiven;
 }
 
 /// One frame of easing: moves `current` toward `target` by `rate` times the frame time of what is left.

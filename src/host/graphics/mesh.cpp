@@ -19,6 +19,29 @@ std::vector<int> NumberPlaces(const std::vector<Vec3>& vertices) {
     return places;
 }
 
+/// A side of a triangle, with the places of its two ends in order.
+struct Side {
+    std::pair<int, int> ends;
+    Mesh::Edge edge;
+};
+
+/// The sides of every triangle that is more than a line, so sorted that the ones two triangles share are neighbours.
+std::vector<Side> SortedSides(const Mesh& mesh) {
+    using Edge = Mesh::Edge;
+    const std::vector<int> places = NumberPlaces(mesh.vertices);
+    std::vector<Side> sides;
+    sides.reserve(mesh.triangles.size());
+    for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+        const int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+        if (places[a] == places[b] || places[b] == places[c] || places[c] == places[a]) continue;
+        for (const Edge edge : {Edge{a, b, c}, Edge{b, c, a}, Edge{c, a, b}}) {
+            sides.push_back({std::minmax(places[edge.from], places[edge.to]), edge});
+        }
+    }
+    std::ranges::sort(sides, {}, &Side::ends);
+    return sides;
+}
+
 }  // namespace
 
 Mesh Mesh::Quad(Vec2 size) {
@@ -35,22 +58,7 @@ bool Mesh::IsWhole() const {
 }
 
 std::vector<Mesh::Edge> Mesh::OuterEdges() const {
-    struct Side {
-        std::pair<int, int> ends;
-        Edge edge;
-    };
-    const std::vector<int> places = NumberPlaces(vertices);
-    std::vector<Side> sides;
-    sides.reserve(triangles.size());
-    for (size_t i = 0; i < triangles.size(); i += 3) {
-        const int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
-        if (places[a] == places[b] || places[b] == places[c] || places[c] == places[a]) continue;
-        for (const Edge edge : {Edge{a, b, c}, Edge{b, c, a}, Edge{c, a, b}}) {
-            sides.push_back({std::minmax(places[edge.from], places[edge.to]), edge});
-        }
-    }
-    std::ranges::sort(sides, {}, &Side::ends);
-
+    const std::vector<Side> sides = SortedSides(*this);
     std::vector<Edge> outer;
     for (size_t i = 0; i < sides.size(); ++i) {
         const bool shared = (i > 0 && sides[i - 1].ends == sides[i].ends) ||

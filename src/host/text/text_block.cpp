@@ -18,7 +18,8 @@ constexpr float kSmallestSize = 1;
 constexpr int kFramesRemembered = 6;
 
 bool IsSameScale(float a, float b) {
-    return std::abs(a - b) <= 2e-4f * a;
+    constexpr float kRelativeTolerance = 2e-4f;
+    return std::abs(a - b) <= kRelativeTolerance * a;
 }
 
 /// How a camera sees the box of a text, in pixels.
@@ -66,6 +67,11 @@ void TextBlock::Draw(DrawList& list, const Mat4& localToWorld, Vec2 corner, Colo
 
     Raster(ChooseRasterScale(scale, atRest));
     if (atRest && seen.isUpright()) corner += seen.unitsToWholePixel();
+    AddQuads(list, localToWorld, corner, color, material);
+}
+
+void TextBlock::AddQuads(DrawList& list, const Mat4& localToWorld, Vec2 corner, Color color,
+                         const Material* material) const {
     for (const Quad& quad : _quads) {
         std::array<Vertex, 4> corners = quad.corners;
         for (Vertex& vertex : corners) {

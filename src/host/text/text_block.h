@@ -34,6 +34,7 @@ private:
 
     float ChooseRasterScale(float scale, bool atRest) const;
     void Raster(float scale);
+    void AddQuads(DrawList& list, const Mat4& localToWorld, Vec2 corner, Color color, const Material* material) const;
 
     std::string _text;
     TextStyle _style;

@@ -21,6 +21,8 @@ constexpr float kShortestWish = 0.5f;
 constexpr float kArrivedSquared = 0.1f;
 
 constexpr float kRetrySeconds = 0.1f;
+/// Away from a character too close, the wish is stretched so that a small offset along an axis still counts.
+constexpr float kFleeScale = 2;
 
 }  // namespace
 
@@ -79,7 +81,7 @@ AIWaypoints* BotPatrol::getClosestPath() {
 std::optional<Vec3> BotPatrol::ChooseDirection() const {
     const Vec3 here = _player->position();
     const Player* tooClose = avoidOtherPlayers ? PlayerNear(here) : nullptr;
-    const Vec3 wish = tooClose ? (here - tooClose->position()) * 2.0f : currentPoint() - here;
+    const Vec3 wish = tooClose ? (here - tooClose->position()) * kFleeScale : currentPoint() - here;
     const bool zFirst = randomizePath && Random::Int(0, 100) % 2 == 1;
     for (const Vec3 axis : {zFirst ? kForward : kRight, zFirst ? kRight : kForward}) {
         const float along = glm::dot(wish, axis);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/the_input.h"
+#include "rules/input/the_input.h"
 
 namespace marivole {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "host/animation/skeleton_data.h"
+#include "host/animation/skeletons/skeleton_data.h"
 
 namespace marivole {
 

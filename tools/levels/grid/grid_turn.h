@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "levels/grid_rules.h"
+#include "levels/grid/grid_rules.h"
 
 namespace marivole::levels {
 
@@ -49,6 +49,8 @@ private:
     };
 
     // grid_rules.cpp
+    /// Every walker's step, and the doubts that it raises. False when the swipe moves nobody.
+    bool PlanSwipe(int step);
     bool CanEnter(int spot, int step);
     bool IsOpen(int spot) const;
     int PlanWalk(Spot& walker, int step);

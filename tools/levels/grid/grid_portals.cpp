@@ -1,4 +1,4 @@
-#include "levels/grid_turn.h"
+#include "levels/grid/grid_turn.h"
 
 namespace marivole::levels {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/scene/entity.h"
-#include "rules/swipe_control.h"
+#include "rules/input/swipe_control.h"
 
 namespace marivole {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/grid_board.h"
+#include "levels/grid/grid_board.h"
 
 /// The rules of the game on a plain grid, without frames or tweens. A test holds them against the real game.
 namespace marivole::levels {

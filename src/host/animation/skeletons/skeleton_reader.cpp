@@ -1,4 +1,4 @@
-#include "host/animation/skeleton_reader.h"
+#include "host/animation/skeletons/skeleton_reader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "host/animation/skeleton_clip_editing.h"
-#include "host/animation/skeleton_words.h"
+#include "host/animation/skeletons/skeleton_clip_editing.h"
+#include "host/animation/skeletons/skeleton_words.h"
 #include "host/core/log.h"
 #include "host/core/strings.h"
 #include "host/files/resources.h"

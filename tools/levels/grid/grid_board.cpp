@@ -1,4 +1,4 @@
-#include "levels/grid_board.h"
+#include "levels/grid/grid_board.h"
 
 #include <algorithm>
 #include <cmath>

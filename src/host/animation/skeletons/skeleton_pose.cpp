@@ -1,4 +1,4 @@
-#include "host/animation/skeleton_pose.h"
+#include "host/animation/skeletons/skeleton_pose.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/animation/skeleton_data.h"
+#include "host/animation/skeletons/skeleton_data.h"
 #include "host/core/color.h"
 #include "host/core/math.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/animation/skeleton_data.h"
+#include "host/animation/skeletons/skeleton_data.h"
 
 namespace marivole {
 

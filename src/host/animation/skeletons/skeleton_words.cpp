@@ -1,4 +1,4 @@
-#include "host/animation/skeleton_words.h"
+#include "host/animation/skeletons/skeleton_words.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <bit>
 
-#include "levels/grid_turn.h"
+#include "levels/grid/grid_turn.h"
 
 namespace marivole::levels {
 

@@ -1,4 +1,4 @@
-#include "rules/swipe_control.h"
+#include "rules/input/swipe_control.h"
 
 #include "host/core/time.h"
 #include "host/input/input.h"

@@ -1,8 +1,8 @@
-#include "levels/grid_rules.h"
+#include "levels/grid/grid_rules.h"
 
 #include <functional>
 
-#include "levels/grid_turn.h"
+#include "levels/grid/grid_turn.h"
 
 namespace marivole::levels {
 namespace {
@@ -47,7 +47,20 @@ GridResult GridTurn::Start() {
 }
 
 GridResult GridTurn::Swipe(Direction direction) {
-    const int step = _board.Step(direction);
+    const bool accepted = PlanSwipe(_board.Step(direction));
+    _state.shoves = {};
+    if (!accepted && !_uncertain) return {Outcome::Refused, _state};
+
+    RunGlides();
+    for (int round = 0; _passages.size > 0 && !_uncertain && !_lost; ++round) {
+        DoubtIf(round == kMaxRounds);
+        RunPassages();
+    }
+    _state.falling = {_justFallen, _state.falling[0]};
+    return Finish();
+}
+
+bool GridTurn::PlanSwipe(int step) {
     bool accepted = _board.walkerCount() < 2;
     for (int i = 0; i < _board.walkerCount(); ++i) {
         Spot& walker = _state.walkers[i];
@@ -62,16 +75,7 @@ GridResult GridTurn::Swipe(Direction direction) {
             DoubtRow(walker + boxes * step, step);
         }
     }
-    _state.shoves = {};
-    if (!accepted && !_uncertain) return {Outcome::Refused, _state};
-
-    RunGlides();
-    for (int round = 0; _passages.size > 0 && !_uncertain && !_lost; ++round) {
-        DoubtIf(round == kMaxRounds);
-        RunPassages();
-    }
-    _state.falling = {_justFallen, _state.falling[0]};
-    return Finish();
+    return accepted;
 }
 
 GridResult GridTurn::Wait(int ticks) {

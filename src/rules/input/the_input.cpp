@@ -1,4 +1,4 @@
-#include "rules/the_input.h"
+#include "rules/input/the_input.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "host/animation/skeleton_data.h"
+#include "host/animation/skeletons/skeleton_data.h"
 
 #include <algorithm>
 
-#include "host/animation/skeleton_reader.h"
+#include "host/animation/skeletons/skeleton_reader.h"
 #include "host/core/run_state.h"
 
 namespace marivole {

@@ -1,4 +1,4 @@
-#include "host/animation/skeleton_clip_editing.h"
+#include "host/animation/skeletons/skeleton_clip_editing.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "levels/grid_turn.h"
+#include "levels/grid/grid_turn.h"
 
 namespace marivole::levels {
 namespace {
