@@ -148,7 +148,9 @@ TEST_F(LooksTest, NodesSwapAfterTheLastChangeAndFadeThroughEachOther) {
 TEST_F(LooksTest, APictureAndAPartFollowTheStateOfTheirBlock) {
     Entity& root = Entity::Create("Block");
     auto& block = root.Add<Block>();
-    const Sprite lit{.uv = {0.5f, 0.25f, 0.5f, 0.25f}}, dark{.uv = {0, 0, 0.5f, 0.25f}};
+    Sprite lit, dark;
+    lit.uv = {0.5f, 0.25f, 0.5f, 0.25f};
+    dark.uv = {0, 0, 0.5f, 0.25f};
     auto& flat = root.AddChild("Flat").Add<SpriteRenderer>();
     auto& solid = root.AddChild("Solid").Add<MeshRenderer>();
     for (Renderer* renderer : std::initializer_list<Renderer*>{&flat, &solid}) {
