@@ -283,6 +283,34 @@ TEST_F(LooksTest, ABlockGrowsFromNothingOnceItsDelayHasPassed) {
     EXPECT_TRUE(Near(block.localScale(), Vec3(2)));
 }
 
+TEST_F(LooksTest, AppendingAFootprintCastsOneShadowWithoutTheSharedEdgeAndHidesTheOther) {
+    // Two unit cells side by side on the ground, each casting to the right.
+    const auto addCell = [](float x) -> MeshExtrude& {
+        Entity& cell = Entity::Create("Cell");
+        auto& footprint = cell.Add<MeshRenderer>();
+        footprint.mesh.vertices = {{x, 0, 0}, {x + 1, 0, 0}, {x + 1, 0, 1}, {x, 0, 1}};
+        footprint.mesh.triangles = {0, 2, 1, 0, 3, 2};
+        auto& shadow = Entity::Create("Shadow").Add<MeshExtrude>();
+        shadow.sourceMesh = &footprint;
+        shadow.extrusionLength = 0.5f;
+        return shadow;
+    };
+    const auto castingEdges = [](const MeshExtrude& shadow) -> size_t {
+        const auto& strip = *shadow.entity().Get<MeshRenderer>();
+        return strip.enabled() ? strip.mesh.vertices.size() / kVerticesPerStrip : 0;
+    };
+    MeshExtrude& left = addCell(0);
+    MeshExtrude& right = addCell(1);
+    RunFrames();
+    ASSERT_EQ(castingEdges(left), 3u);
+    ASSERT_EQ(castingEdges(right), 3u);
+
+    left.Append(right);
+    EXPECT_EQ(castingEdges(left), 5u);
+    EXPECT_EQ(castingEdges(right), 0u);
+    EXPECT_TRUE(right.collapsedAlready);
+}
+
 TEST_F(LooksTest, AShadowTakesOneOfItsMaterialsAndKeepsItsOwnWithoutAny) {
     const MaterialPtr own = Material::Default()->Copy();
     const std::vector<MaterialPtr> choices{own->Copy(), own->Copy(), own->Copy()};

@@ -1,6 +1,7 @@
 #include "board/level_file/table_load_save.h"
 #include "board/level_root.h"
 #include "board/thumbnails/buffer_blit.h"
+#include "host/scene/scene.h"
 #include "levels/level_compiler.h"
 #include "support/drawing_test.h"
 #include "templates/all_templates.h"
@@ -62,6 +63,22 @@ TEST_F(ThumbnailTest, ABoardIsCentredWithItsHolesAndItsPieces) {
     EXPECT_TRUE(Near(pixels.ColorAt(24, 40), kBackground));
     EXPECT_TRUE(Near(pixels.ColorAt(40, 40), kGround));
     EXPECT_LT(pixels.ColorAt(56, 38).b, 0.4f);
+}
+
+TEST_F(ThumbnailTest, CleaningUpDestroysTheIconCopiesAndALaterThumbnailMakesThemAgain) {
+    RegisterAllTemplates();
+    const Bytes file = levels::CompileLevel(levels::ParseLevelSource("board:\n  . ~ . X"));
+    const auto level = TableLoadSave::LoadFromMemory(file, LevelRoot::CreateRoot("Root"));
+    RunFrames();
+    const size_t before = Scene::roots().size();
+    const auto first = TableLoadSave::MakeThumbnail(*level, 32, false)->givenPixels().bytes;
+    ASSERT_GT(Scene::roots().size(), before);
+
+    TableLoadSave::Cleanup();
+    RunFrames();
+    EXPECT_EQ(Scene::roots().size(), before);
+    EXPECT_EQ(TableLoadSave::MakeThumbnail(*level, 32, false)->givenPixels().bytes, first);
+    TableLoadSave::Cleanup();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "host/canvas/canvas.h"
 #include "host/engine.h"
+#include "host/graphics/camera.h"
 #include "host/scene/templates.h"
 #include "session/game_session.h"
 #include "templates/ui/controls.h"
@@ -325,6 +326,18 @@ TEST_F(WindowsTest, EveryResumeStartsASessionUnlessItIsToBeIgnored) {
     interrupt();
     EXPECT_EQ(GameSession::GetSessionCount(), 3);
     EXPECT_EQ(GameSession::GetSessionIndex(), 1);
+}
+
+TEST_F(WindowsTest, ALengthInTheWorldScalesWithTheViewOfTheCamera) {
+    auto& camera = Entity::Create("Camera").Add<Camera>();
+    camera.entity().setPosition({0, 0, -10});
+    camera.orthographicSize = 5;
+    RunFrames();
+    // The desktop and the screen share their shape, so half the view's height is half the desktop's.
+    EXPECT_NEAR(desktop.WorldToDesktop(camera, 5), desktop.size().y / 2, 0.5f);
+    EXPECT_NEAR(desktop.WorldToDesktop(camera, 1), desktop.size().y / 10, 0.5f);
+    camera.orthographicSize = 10;
+    EXPECT_NEAR(desktop.WorldToDesktop(camera, 5), desktop.size().y / 4, 0.5f);
 }
 
 using DesktopSetUpTest = HostTest;
