@@ -1,6 +1,8 @@
 #include "drive/state.h"
 #include "host/files/json.h"
 #include "host/files/preferences.h"
+#include "host/input/input.h"
+#include "host/input/screen.h"
 #include "host/scene/scene.h"
 #include "scenery/landscape/landscape_composer.h"
 #include "screens/play/star_rating_display.h"
@@ -218,6 +220,60 @@ TEST_F(PlayFlow, ARestartUndoesWhatAScriptDidToTheStage) {
     EXPECT_TRUE(screen().spotlightMask()->IsEmpty());
     Do("moves U; tap PauseButton; until GamePausedBox");
     EXPECT_EQ(row(), 1);
+}
+
+TEST_F(PlayFlow, TheChapterOutroTakesThePlaceOfThePlayScreen) {
+    Do("level 1 3");
+    screen().DoChapterOutro();
+    Do("until ChapterOutro");
+    EXPECT_FALSE(IsOpen("NormalPlayScreen"));
+}
+
+TEST_F(PlayFlow, ClosingTheLostBoxWithOneRetriesAtOnceAndWithAnythingElseLeavesTheLevel) {
+    Do("level 1 3; moves U");
+    screen().OnGameLostClosed(screen(), 0);
+    Do("wait 1");
+    EXPECT_EQ(row(), 1);
+    screen().OnGameLostClosed(screen(), 1);
+    Do("wait 1");
+    EXPECT_EQ(row(), 0);
+    EXPECT_EQ(game().moves, 0);
+}
+
+TEST_F(PlayFlow, ADelayedBoxComesUpModalAfterItsDelayAndPausesTheGame) {
+    Do("level 1 3");
+    WindowA& box = *WindowA::Create("UI/GamePausedBox");
+    screen().Run(screen()._ShowWindowModalDelayed(&box, 0.5f));
+    Do("wait 0.4");
+    EXPECT_FALSE(box.isModal || game().paused());
+    Do("wait 0.2");
+    EXPECT_TRUE(box.isModal && game().paused());
+
+    WindowA& gone = *WindowA::Create("UI/GamePausedBox");
+    game().setPaused(false);
+    screen().Run(screen()._ShowWindowModalDelayed(&gone, 0.5f));
+    gone.entity().Destroy();
+    Do("wait 1");
+    EXPECT_FALSE(game().paused()) << "with no box to resume it";
+}
+
+TEST_F(PlayFlow, TheTouchIsReadWhileAFingerOrTheMouseButtonIsDown) {
+    Do("level 1 3");
+    EXPECT_FALSE(NormalPlayScreen::touchDown());
+    EXPECT_EQ(NormalPlayScreen::touchPos(), Vec2(0));
+    Finger(PointerPhase::Down, 0.1f, 0.1f);
+    EXPECT_TRUE(NormalPlayScreen::touchDown());
+    EXPECT_EQ(NormalPlayScreen::touchPos(), Screen::size() / 2.0f);
+    Finger(PointerPhase::Up, 0, 0.1f);
+    EXPECT_FALSE(NormalPlayScreen::touchDown());
+    EXPECT_EQ(NormalPlayScreen::touchPos(), Vec2(0));
+
+    Input::Post(MouseInput{PointerPhase::Down, {30, 40}});
+    Do("wait 0.1");
+    EXPECT_EQ(NormalPlayScreen::touchPos(), Vec2(30, 40));
+    Input::Post(MouseInput{PointerPhase::Up, {30, 40}});
+    Do("wait 0.1");
+    EXPECT_FALSE(NormalPlayScreen::touchDown());
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "board/blocks/moving_platform.h"
+#include "host/animation/animator.h"
 #include "host/files/preferences.h"
+#include "host/scene/scene.h"
 #include "session/locale.h"
+#include "story/tutorials/tutorial_block.h"
 #include "support/play_fixture.h"
+#include "ui/controls/knob_control.h"
 #include "ui/controls/slider_bar.h"
 
 namespace marivole {
@@ -144,6 +148,50 @@ TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAMessageComesOnTopAndThePlay
     EXPECT_TRUE(game().paused());
     screen().Restore();
     EXPECT_FALSE(game().paused());
+}
+
+TEST_F(PlayUndo, TheStepsBarShowsTheStateAtItsValueButNoLaterThanTheLatest) {
+    Do("level 1 4; moves UDUDUU");
+    SliderBar& bar = *screen().gameplayStepsBar;
+    bar.setVisible(true);
+    constexpr float kRefMoves = 11;
+    bar.valueChangedByInput = true;
+    bar.value = 2 / kRefMoves;
+    Do("wait 0.1");
+    EXPECT_EQ(game().moves, 2);
+    EXPECT_EQ(row(), 0);
+    EXPECT_EQ(game().moveList, "UDUDUU") << "the bar leaves no mark";
+
+    bar.value = 1;
+    Do("wait 0.1");
+    EXPECT_NEAR(bar.value, 6 / kRefMoves, 1e-4f);
+    EXPECT_EQ(game().moves, 6);
+    EXPECT_EQ(row(), 2);
+
+    bar.valueChangedByInput = false;
+    bar.value = 0;
+    Do("wait 0.1");
+    EXPECT_EQ(game().moves, 6) << "only a drag rewinds";
+}
+
+TEST_F(PlayUndo, TheKnobOfAMovesTutorialAnimatesUnderAMessageAndStartsAgainWhenItGoes) {
+    SetLevel(1, 4, fmt::format("{}tutorial: at=3,0\n", kStroll));
+    Do("level 1 4");
+    Entity& knob = screen().knobControl->entity();
+    auto& animator = knob.Add<Animator>();
+    screen().isShowingMovesTutorial = true;
+    Do("wait 0.1");
+    EXPECT_EQ(animator.speed, 0);
+
+    TutorialBlock::ShowMessage("BLOCK_CAT", nullptr);
+    Do("wait 1");
+    ASSERT_TRUE(TutorialBlock::ThereAreTutorialMessages());
+    EXPECT_EQ(animator.speed, 1);
+    knob.setActive(false);
+    Scene::Find<TutorialBlock>()->HideTutorial();
+    Do("wait 1");
+    EXPECT_EQ(animator.speed, 0);
+    EXPECT_TRUE(knob.active()) << "started again";
 }
 
 TEST_F(PlayUndo, LeavingAReplayStartsTheLevelAgainAndIsIgnoredOtherwise) {

@@ -186,7 +186,9 @@ void NormalPlayScreen::AnimateKnobWithMessages() const {
 
 Routine NormalPlayScreen::_ShowWindowModalDelayed(Ref<WindowA> w, float d) {
     co_await Seconds(d);
-    if (w) w->ShowModal();
+    // Without the box nothing would ever resume the game.
+    if (!w) co_return;
+    w->ShowModal();
     if (game) game->setPaused(true);
 }
 
