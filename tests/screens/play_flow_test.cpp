@@ -1,6 +1,7 @@
 #include "drive/state.h"
 #include "host/files/json.h"
 #include "host/files/preferences.h"
+#include "host/files/resources.h"
 #include "host/input/input.h"
 #include "host/input/screen.h"
 #include "host/scene/scene.h"
@@ -274,6 +275,19 @@ TEST_F(PlayFlow, TheTouchIsReadWhileAFingerOrTheMouseButtonIsDown) {
     Input::Post(MouseInput{PointerPhase::Up, {30, 40}});
     Do("wait 0.1");
     EXPECT_FALSE(NormalPlayScreen::touchDown());
+}
+
+TEST_F(PlayFlow, TheChromaKeyPutsTheBoardOnMagentaWithoutItsLandscape) {
+    const std::string tunables = Resources::LoadText("Configs/config").value();
+    for (const bool chroma : {false, true}) {
+        std::string config = tunables;
+        config.insert(config.find('{') + 1, fmt::format("\"ChromaEnabled\": {},", chroma ? 1 : 0));
+        resources.Add("Configs/config", config);
+        LaunchGame();
+        Do("level 1 3; wait 0.5");
+        EXPECT_EQ(Scene::Find<LandscapeComposer>() == nullptr, chroma);
+        EXPECT_EQ(game().gameCamera->backgroundColor == Color(1, 0, 1, 1), chroma);
+    }
 }
 
 }  // namespace
