@@ -201,6 +201,19 @@ TEST_F(EarlierScreensTest, AnItemRoundsHalvesToEvenAndOrdersThePiecesOfStandardL
     EXPECT_FALSE(item.ingredientContainers[2]->entity().active());
 }
 
+TEST_F(EarlierScreensTest, AnItemAsksForTheHeightOfItsCompletedLookOnceEveryLevelHasThreeStars) {
+    Chapter& chapter = GameSession::chapters[0] = Chapter(0, 2, 0);
+    auto& item =
+        *Templates::Instantiate("UI/ChapterListItem", &Desktop::main()->GetBaseRoot().entity())->Get<ChapterListItem>();
+    const float own = item.rect().height();
+    const float completed = UiRect::Of(*item.completedVersion).height();
+    ASSERT_NE(own, completed);
+    chapter.levelStars = {3, 2};
+    EXPECT_EQ(item.preferredHeight(), own);
+    chapter.levelStars = {3, 3};
+    EXPECT_EQ(item.preferredHeight(), completed);
+}
+
 TEST_F(EarlierScreensTest, CardsBringInTheirWordsOneAfterAnother) {
     EXPECT_FALSE(ChapterIntroScreen::ShowIntroForChapter(5));
     ASSERT_TRUE(ChapterIntroScreen::ShowIntroForChapter(3));

@@ -16,7 +16,7 @@ namespace {
 class Title : public PlayTest {
 protected:
     static MainMenuScreen& menu() { return *Scene::Find<MainMenuScreen>(); }
-    static std::string scene() { return menu().animation->track()->name(); }
+    static std::string scene() { return menu().animTrack()->name(); }
     static bool titlesShow() { return menu().animationTitles->entity().active(); }
     static float brightness() { return Desktop::main()->postProcess->brightness(); }
 };

@@ -23,6 +23,9 @@ public:
     Ref<RawImage> picture;
     Ref<Widget> tapToSkip;
 
+    /// The track of the scene that plays now.
+    SkeletonTrack* animTrack() const;
+
     void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
@@ -40,7 +43,6 @@ protected:
     void PlayScene(std::string_view name, float timeScale = 1);
     /// The three scenes that open the story.
     void PlayIntro();
-    SkeletonTrack* animTrack() const;
 
     void OfferSkip();
     bool isSkipTimerRunning() const { return tapToSkipFadeTimer >= 0; }
