@@ -187,7 +187,10 @@ private:
     void TapAButton() {
         const std::vector<const Widget*> buttons = VisibleButtons(nullptr);
         if (buttons.empty()) return TapAnywhere();
-        const Widget& button = *buttons[_dice.Int(0, static_cast<int>(buttons.size()))];
+        Tap(*buttons[_dice.Int(0, static_cast<int>(buttons.size()))]);
+    }
+
+    void Tap(const Widget& button) {
         Remember("tap " + button.entity().name);
         driver->Press(button.rect().worldRect().center(), kTap);
     }
@@ -352,8 +355,7 @@ private:
             } else if (!Desktop::main()->modalWindows().empty() && boxWay != std::end(kWaysOutOfABox)) {
                 Obey(fmt::format("tap {}", *boxWay));
             } else if (const Widget* button = AButtonOfTheTopmostBox()) {
-                Remember("tap " + button->entity().name);
-                driver->Press(button->rect().worldRect().center(), kTap);
+                Tap(*button);
             } else if (!ways.empty()) {
                 Obey(fmt::format("tap {}", ways[turn++ % ways.size()]));
             } else {
