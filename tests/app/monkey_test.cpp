@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@
 #include "host/core/time.h"
 #include "host/device/device.h"
 #include "host/engine.h"
+#include "host/files/preferences.h"
 #include "host/scene/scene.h"
 #include "levels/level_source.h"
 #include "session/game_session.h"
@@ -48,8 +51,23 @@ constexpr std::string_view kWaysOutOfABox[] = {"ResumeButton", "NextButton",    
 constexpr std::string_view kWaysOn[] = {"BackButton", "PlayButton", "Level0", "TopArrow", "RetryButton"};
 constexpr std::string_view kArrows[] = {"up", "down", "left", "right"};
 
-/// The seeds are dealt out to this many tests, which can run side by side.
-constexpr int kLanes = 4;
+/// Where a seed's game starts. Except from a first launch, the monkey is now and then led to what that game offers:
+/// the outro of a finished game, the rate prompt, or the box of a chapter that is still locked.
+enum class Start { FirstLaunch, FinishedGame, RatePromptDue, ChapterLocked };
+constexpr Start kStarts[] = {Start::FirstLaunch, Start::FinishedGame, Start::RatePromptDue, Start::ChapterLocked};
+/// Won before the rate prompt is asked for; more than the game wants before it asks.
+constexpr int kLevelsWonBeforeRating = 30;
+/// Won in the first chapter, which leaves the second locked.
+constexpr int kLevelsWonBeforeALock = 10;
+/// The earlier list of chapters, which the game itself no longer leads to, is where a locked chapter says so.
+constexpr std::string_view kChapterList = "ChapterSelectScreenFinal";
+/// Counted from 1, as its name in the list is.
+constexpr int kLockedChapter = 3;
+/// At most this many random actions before the way out of that box is looked for.
+constexpr int kActsInABox = 4;
+
+/// The seeds are dealt out to this many tests, which can run side by side, one start a lane.
+constexpr int kLanes = static_cast<int>(std::size(kStarts));
 /// Seeds 1 to 4, one a lane, unless `MARIVOLE_MONKEY_SEEDS` asks for more.
 constexpr int kDefaultSeeds = kLanes;
 
@@ -65,6 +83,8 @@ class Monkey : public GameTest, public testing::WithParamInterface<int> {
 protected:
     void Play(int seed, float minutes) {
         _seed = seed;
+        _reached = 0;
+        _start = kStarts[(seed - 1) % kLanes];
         _dice = RandomGenerator(seed);
         _actions.clear();
         _earlierFrames = 0;
@@ -72,6 +92,8 @@ protected:
         _folder.emplace();
         try {
             Relaunch();
+            Obey("until MainMenuScreen");
+            Seek();
             for (float nextCheck = 0; played() < minutes * 60 && !HasFailure();) {
                 if (played() >= nextCheck) {
                     ExpectWithinReach();
@@ -81,6 +103,7 @@ protected:
                 if (Device::QuitRequested()) Relaunch();
             }
             ExpectNoErrors();
+            if (_start != Start::FirstLaunch) EXPECT_GT(_reached, 0) << Report();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << Report();
         }
@@ -100,39 +123,102 @@ private:
         LaunchGame(_folder->path());
     }
 
+    /// The levels won before the lane's game starts.
+    int WonAtTheStart() const {
+        switch (_start) {
+            case Start::FirstLaunch: return 0;
+            case Start::FinishedGame: return kChapters * kLevelsPerChapter;
+            case Start::RatePromptDue: return kLevelsWonBeforeRating;
+            case Start::ChapterLocked: return kLevelsWonBeforeALock;
+        }
+        return 0;
+    }
+
+    /// Unless as many have been won, wins the levels through the session, as a player who had played them before,
+    /// and launches again. The monkey may have reset the progress.
+    void Prepare() {
+        const int won = WonAtTheStart();
+        if (GameSession::GetTotalLevelsPlayed() >= won) return;
+        Remember(fmt::format("win {} levels", won));
+        for (int level = 0; level < won; ++level) {
+            GameSession::currentChapter = level / kLevelsPerChapter;
+            GameSession::currentPlaying = level % kLevelsPerChapter;
+            GameSession::SetStarsForCurrentLevel(Chapter::kMaxStars);
+            GameSession::UnlockNextLevel();
+        }
+        GameSession::SaveUserProgress();
+        Relaunch();
+    }
+
     /// A launch counts its errors afresh.
     void ExpectNoErrors() const { EXPECT_EQ(Log::errorCount(), 0) << Report(); }
 
+    struct Choice {
+        int weight;
+        void (Monkey::*act)();
+    };
+
     void Act() {
-        struct Choice {
-            int weight;
-            void (Monkey::*act)();
-        };
         static constexpr Choice kChoices[] = {
             {6, &Monkey::TapAButton},   {3, &Monkey::TapAnywhere},  {1, &Monkey::Hold},
             {3, &Monkey::Swipe},        {2, &Monkey::PressAnArrow}, {1, &Monkey::PressBackOrReturn},
             {1, &Monkey::Interrupt},    {1, &Monkey::Idle},         {1, &Monkey::PlayTheSolution},
-            {1, &Monkey::JumpToALevel},
+            {1, &Monkey::JumpToALevel}, {1, &Monkey::Seek},
         };
-        static const int total = std::accumulate(std::begin(kChoices), std::end(kChoices), 0,
-                                                 [](int sum, const Choice& choice) { return sum + choice.weight; });
+        ActOneOf(kChoices);
+    }
+
+    /// What a hand does in a box, where nothing may lead it elsewhere but the box's own buttons.
+    void ActInABox() {
+        static constexpr Choice kChoices[] = {
+            {2, &Monkey::TapAButton}, {2, &Monkey::TapAnywhere}, {1, &Monkey::PressBackOrReturn}, {1, &Monkey::Idle}};
+        ActOneOf(kChoices);
+    }
+
+    void ActOneOf(std::span<const Choice> choices) {
+        const int total = std::accumulate(choices.begin(), choices.end(), 0,
+                                          [](int sum, const Choice& choice) { return sum + choice.weight; });
         int draw = _dice.Int(0, total);
-        for (const Choice& choice : kChoices) {
+        for (const Choice& choice : choices) {
             if ((draw -= choice.weight) < 0) return (this->*choice.act)();
         }
     }
 
     void TapAButton() {
+        const std::vector<const Widget*> buttons = VisibleButtons(nullptr);
+        if (buttons.empty()) return TapAnywhere();
+        Tap(*buttons[_dice.Int(0, static_cast<int>(buttons.size()))]);
+    }
+
+    void Tap(const Widget& button) {
+        Remember("tap " + button.entity().name);
+        driver->Press(button.rect().worldRect().center(), kTap);
+    }
+
+    /// Those within `root` unless it is null.
+    static std::vector<const Widget*> VisibleButtons(const Entity* root) {
+        const auto within = [root](const Entity& entity) {
+            for (const Entity* up = &entity; up; up = up->parent()) {
+                if (up == root) return true;
+            }
+            return root == nullptr;
+        };
         std::vector<const Widget*> buttons;
         for (const Widget* widget : Scene::FindAll<Widget>()) {
-            if (widget->active() && widget->entity().activeInScene() && Canvas::FindVisible(widget->entity().name)) {
+            const Entity& entity = widget->entity();
+            if (widget->active() && entity.activeInScene() && Canvas::FindVisible(entity.name) && within(entity)) {
                 buttons.push_back(widget);
             }
         }
-        if (buttons.empty()) return TapAnywhere();
-        const Widget& button = *buttons[_dice.Int(0, static_cast<int>(buttons.size()))];
-        Remember("tap " + button.entity().name);
-        driver->Press(button.rect().worldRect().center(), kTap);
+        return buttons;
+    }
+
+    /// For a box whose way out has a name of its own: any of its buttons, as a player who cannot read would try.
+    const Widget* AButtonOfTheTopmostBox() {
+        const WindowA* box = Desktop::main()->topmostModalWindow();
+        if (!box) return nullptr;
+        const std::vector<const Widget*> buttons = VisibleButtons(&box->entity());
+        return buttons.empty() ? nullptr : buttons[_dice.Int(0, static_cast<int>(buttons.size()))];
     }
 
     void TapAnywhere() { Press(kTap); }
@@ -191,12 +277,76 @@ private:
         if (_dice.Int(0, 2)) PlayTheSolution();
     }
 
+    /// Leads to what this lane's game offers and waits for it. Half the time it checks the way out from there at
+    /// once, and otherwise plays on. The locked chapter's box is on a screen of its own, which is left at once.
+    void Seek() {
+        Prepare();
+        switch (_start) {
+            case Start::FirstLaunch: return Idle();
+            case Start::FinishedGame:
+                WinAndGoOn(kChapters * kLevelsPerChapter - 1, "OutroScreen");
+                if (_dice.Int(0, 2)) ExpectWithinReach();
+                return;
+            case Start::RatePromptDue:
+                Remember("rating due");
+                Preferences::SetInt(GameSession::kRateThisAppDone, 0);
+                Preferences::SetString(GameSession::kRateThisAppLast, "0");
+                WinAndGoOn(_dice.Int(0, kLevelsWonBeforeRating), "RateThisApp");
+                if (_dice.Int(0, 2)) ExpectWithinReach();
+                return;
+            case Start::ChapterLocked: return SeeTheLockedChapter();
+        }
+    }
+
+    /// Plays the level, counted from 0 over all chapters, by its solution and takes the won box's way on to the
+    /// window that should follow. A level that has to be played in time is left unplayed.
+    void WinAndGoOn(int level, std::string_view follows) {
+        Obey(fmt::format("level {} {}", level / kLevelsPerChapter + 1, level % kLevelsPerChapter + 1));
+        PlayTheSolution();
+        if (!TheGame::Instance || !TheGame::Instance->won()) return;
+        driver->RunUntil("the won box", [] { return IsVisible("NextButton"); });
+        Obey("tap NextButton");
+        Await(follows);
+    }
+
+    /// Unless the monkey has opened the chapter by playing, a long way round.
+    void SeeTheLockedChapter() {
+        if (GameSession::IsChapterUnlocked(kLockedChapter - 1)) return Idle();
+        CloseEveryBox();
+        Remember(fmt::format("open {}", kChapterList));
+        Open(kChapterList);
+        Obey("wait 1");
+        Obey(fmt::format("tap Chapter{}", kLockedChapter));
+        Await("ChapterLockedBox");
+        for (int act = _dice.Int(0, kActsInABox); act > 0 && !Device::QuitRequested(); --act) ActInABox();
+        Escape("the box", [this] { return BoxesSettle() && Desktop::main()->modalWindows().empty(); });
+        Remember("back to the menu");
+        Open("MainMenuScreen");
+    }
+
+    void Await(std::string_view window) {
+        Remember(fmt::format("until {}", window));
+        driver->RunUntil(window, [window] { return IsOpen(window); });
+        ++_reached;
+    }
+
+    static void CloseEveryBox() {
+        const std::vector<WindowA*> boxes = Desktop::main()->modalWindows();
+        Desktop::main()->CloseAllModals();
+        for (WindowA* box : boxes) box->Destroy();
+    }
+
     void ExpectWithinReach() {
-        Remember("check");
+        Escape("the menu or a level", [this] { return Settles() && TakesAMove(); });
+    }
+
+    /// Presses back and taps the obvious ways out and on until `isOut`.
+    void Escape(std::string_view place, const std::function<bool()>& isOut) {
+        Remember(fmt::format("check for {}", place));
         size_t turn = 0;
         for (int step = 0; step < kEscapeSteps; ++step) {
             if (Device::QuitRequested()) Relaunch();
-            if (Settles() && TakesAMove()) return;
+            if (isOut()) return;
             std::vector<std::string_view> ways;
             std::ranges::copy_if(kWaysOn, std::back_inserter(ways), &GameTest::IsVisible);
             const auto boxWay = std::ranges::find_if(kWaysOutOfABox, &GameTest::IsVisible);
@@ -204,13 +354,27 @@ private:
                 Key("back");
             } else if (!Desktop::main()->modalWindows().empty() && boxWay != std::end(kWaysOutOfABox)) {
                 Obey(fmt::format("tap {}", *boxWay));
+            } else if (const Widget* button = AButtonOfTheTopmostBox()) {
+                Tap(*button);
             } else if (!ways.empty()) {
                 Obey(fmt::format("tap {}", ways[turn++ % ways.size()]));
             } else {
                 Obey("tap 0.5 0.5");
             }
         }
-        ADD_FAILURE() << "stuck" << Report();
+        ADD_FAILURE() << "stuck on the way to " << place << Report();
+    }
+
+    /// Waits a while for every box to have appeared or gone.
+    bool BoxesSettle() const {
+        const auto settled = [] {
+            return std::ranges::all_of(Desktop::main()->modalWindows(),
+                                       [](const WindowA* box) { return box->finishedShowing && !box->IsClosing(); });
+        };
+        for (int frame = 0; frame < kSettlingSeconds * Time::kFramesPerSecond && !settled(); ++frame) {
+            driver->RunFrames();
+        }
+        return settled();
     }
 
     /// Waits a while for the main menu to offer to play, or for a level to take input.
@@ -258,6 +422,9 @@ private:
     }
 
     int _seed = 0;
+    /// How often it was led to what this lane's game offers, and got there.
+    int _reached = 0;
+    Start _start = Start::FirstLaunch;
     std::optional<TemporaryFolder> _folder;
     RandomGenerator _dice;
     std::deque<std::string> _actions;

@@ -204,7 +204,7 @@ TEST_F(WindowsTest, OneDimmerServesAllBoxesAndATapOnItClosesTheTopOne) {
     EXPECT_TRUE(desktop.overlays->entity().active());
 }
 
-TEST_F(WindowsTest, ABoxLetsNoTapThroughWhileItAppears) {
+TEST_F(WindowsTest, ABoxLetsNoTapThroughWhileItAppearsOrGoes) {
     Button& beneath = AddRoundButton(ShowBlankScreen(), "Beneath", Spot::Centre(), "back");
     int clicks = 0;
     beneath.OnClick.Subscribe(nullptr, [&clicks] { ++clicks; });
@@ -221,6 +221,14 @@ TEST_F(WindowsTest, ABoxLetsNoTapThroughWhileItAppears) {
     RunSeconds(0.6f);
     Tap(kBesideTheBox);
     EXPECT_TRUE(box.IsClosing());
+    // By then the dimmer has started to go as well.
+    RunSeconds(0.1f);
+    ASSERT_TRUE(box.IsClosing());
+    Tap(CentreOf(beneath));
+    EXPECT_EQ(clicks, 1);
+    RunSeconds(1);
+    Tap(CentreOf(beneath));
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(WindowsTest, ClosingAllModalsLeavesACleanSlate) {

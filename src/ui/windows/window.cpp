@@ -44,6 +44,9 @@ void WindowA::Close(int returnValue) {
     isClosingDuration = isClosingTimer = duration;
     GetCanvasGroup();
     DisableInput();
+    // As while it appears, a box on its way out swallows the pointer: a quick second tap on its button would reach
+    // the screen beneath it, and could open the same box again.
+    if (isModal) canvasGroup->blocksPointer = true;
 }
 
 void WindowA::Minimize() {

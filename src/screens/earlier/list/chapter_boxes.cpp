@@ -16,7 +16,8 @@ void ChapterLockedBox::OnStart() {
 
 void ChapterLockedBox::OnUpdate() {
     WindowA& window = *entity().Get<WindowA>();
-    if (GameSession::BackKeyPressed() && !window.IsClosing()) window.Close(0);
+    // As every other box, it takes the back key only once it has appeared.
+    if (GameSession::BackKeyPressed() && window.finishedShowing && !window.IsClosing()) window.Close(0);
 }
 
 void CongratulationsSmallBox::Initialize(bool isBonus, bool alreadyUnlocked) const {
