@@ -103,7 +103,9 @@ protected:
                 if (Device::QuitRequested()) Relaunch();
             }
             ExpectNoErrors();
-            if (_start != Start::FirstLaunch) EXPECT_GT(_reached, 0) << Report();
+            if (_start != Start::FirstLaunch) {
+                EXPECT_GT(_reached, 0) << Report();
+            }
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << Report();
         }
