@@ -1,7 +1,9 @@
 #include "platform/gl/gl_backend.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 
 #include "host/files/resources.h"
 
