@@ -1,9 +1,7 @@
 #include "platform/gl/gl_backend.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 
 #include "host/files/resources.h"
 
