@@ -1,35 +1,11 @@
 #include "platform/gl/gl_backend.h"
 
 #include <cstddef>
-#include <filesystem>
-
-#include "host/files/resources.h"
 
 namespace marivole {
 namespace {
 
 constexpr std::array<std::uint8_t, Pixels::kChannels> kWhitePixel = {255, 255, 255, 255};
-/// The passes of a shader that asks which one it is drawing.
-constexpr int kPassesOfAPassedShader = 2;
-
-/// Every way of using every shader in the folder, in a steady order.
-std::vector<GlProgram::Variant> AllVariants() {
-    std::vector<GlProgram::Variant> variants;
-    const std::optional<std::filesystem::path> folder = Resources::Path("Shaders");
-    std::error_code error;
-    if (!folder || !std::filesystem::is_directory(*folder, error)) return variants;
-    for (const auto& file : std::filesystem::directory_iterator(*folder, error)) {
-        if (file.path().extension() != ".frag") continue;
-        const std::string shader = file.path().stem().string();
-        const bool passed =
-            Resources::LoadText("Shaders/" + shader, ".frag").value_or("").find("PASS") != std::string::npos;
-        for (int pass = 0; pass < (passed ? kPassesOfAPassedShader : 1); ++pass) {
-            for (const bool textured : {true, false}) variants.push_back({shader, pass, textured});
-        }
-    }
-    std::sort(variants.begin(), variants.end(), std::greater<>());
-    return variants;
-}
 
 const void* BufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
@@ -71,7 +47,7 @@ void SetBlend(Blend blend) {
 
 }  // namespace
 
-GlBackend::GlBackend() : _unprepared(AllVariants()), _white(Texture::Create(1, 1, kWhitePixel)) {
+GlBackend::GlBackend() : _white(Texture::Create(1, 1, kWhitePixel)) {
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -128,7 +104,6 @@ void GlBackend::Draw(const RenderPass& pass) {
 }
 
 void GlBackend::Tidy() {
-    PrepareNext();
     // Without a window nothing else tells the driver that the last picture is complete.
     glFlush();
     for (auto copy = _textures.begin(); copy != _textures.end();) {
@@ -136,35 +111,10 @@ void GlBackend::Tidy() {
     }
 }
 
-void GlBackend::PrepareNext() {
-    if (_unprepared.empty()) return;
-    const GlProgram::Variant variant = std::move(_unprepared.back());
-    _unprepared.pop_back();
-    const GlProgram& program = ProgramOf(variant);
-    if (!program.usable()) return;
-
-    // A triangle with no area draws nothing, yet the driver readies everything that drawing it needs.
-    const Material material(variant.shader);
-    glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(nullptr));
-    program.Use(material, Mat4(1), RenderPass::AreaOf(nullptr).size());
-    for (GLuint unit = 0; unit < program.samplers().size(); ++unit) {
-        glActiveTexture(GL_TEXTURE0 + unit);
-        CopyOf(*_white).Bind();
-    }
-    SetBlend(material.blend);
-    Stream(GL_ARRAY_BUFFER, std::vector<RenderPass::Vertex>(1));
-    Stream(GL_ELEMENT_ARRAY_BUFFER, std::vector<std::uint32_t>(3));
-    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, BufferOffset(0));
-}
-
-const GlProgram& GlBackend::ProgramOf(const GlProgram::Variant& variant) {
-    return _programs.try_emplace(variant, variant).first->second;
-}
-
 void GlBackend::DrawBatch(const RenderPass& pass, size_t index) {
     const RenderPass::Batch& batch = pass.batches[index];
     const GlProgram::Variant variant{batch.material.shader(), pass.shaderPass, batch.texture != nullptr};
-    const GlProgram& program = ProgramOf(variant);
+    const GlProgram& program = _programs.try_emplace(variant, variant).first->second;
     if (!program.usable()) return;
 
     program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());

@@ -31,9 +31,6 @@ private:
     void Draw(const RenderPass& pass) override;
     void Tidy() override;
 
-    /// Readies one more shader program for drawing, so that no frame pays the driver for many at once.
-    void PrepareNext();
-    const GlProgram& ProgramOf(const GlProgram::Variant& variant);
     void DrawBatch(const RenderPass& pass, size_t index);
     void BindTextures(const GlProgram& program, const RenderPass::Batch& batch);
     GLuint FramebufferOf(const Texture* target);
@@ -41,8 +38,6 @@ private:
 
     std::unordered_map<const Texture*, GlTexture> _textures;
     std::map<GlProgram::Variant, GlProgram> _programs;
-    /// Taken from the back, a program a picture.
-    std::vector<GlProgram::Variant> _unprepared;
     TexturePtr _white;
     TexturePtr _screen;
     PixelRect _windowArea;
