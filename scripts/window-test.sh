@@ -154,6 +154,7 @@ kill -TERM "$game_pid"
 expect_clean_exit terminated
 stored=$(python3 -c 'import json, sys; print(json.loads(open(sys.argv[1]).read().split("\n", 1)[1])["TotalPlayTime"])' \
     "$work/terminated/preferences")
-((stored >= played)) || fail "terminated: $stored s of play were stored, not $played"
+# Both counts are whole seconds, so the shell's may run up to one ahead of the game's.
+((stored + 1 >= played)) || fail "terminated: $stored s of play were stored, not $played"
 echo "terminated: SIGTERM ended the program cleanly, and its $stored s of play were stored"
 echo "window test: 2 passed, 0 failed"
