@@ -9,6 +9,7 @@
 #include "host/device/device.h"
 #include "platform/desktop_device.h"
 #include "platform/letterbox.h"
+#include "support/scoped_variable.h"
 
 namespace marivole {
 namespace {
@@ -36,22 +37,6 @@ TEST(Letterbox, MapsTheWindowOntoTheScreenBetweenItsBars) {
     EXPECT_EQ(wide.ToScreen({0.5f, 0.25f}), Vec2(270, 720));
     EXPECT_LT(wide.ToScreen({0.25f, 0.5f}).x, 0);
 }
-
-/// Sets or clears a variable of the environment, and puts back what it held.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(DesktopDevice, SpeaksTheLanguageThatTheEnvironmentSetsForMessages) {
     const struct {

@@ -7,6 +7,7 @@
 #include "host/files/resources.h"
 #include "host/files/stored_file.h"
 #include "support/host_test.h"
+#include "support/scoped_variable.h"
 #include "support/temporary_folder.h"
 
 namespace marivole {
@@ -146,22 +147,6 @@ TEST_F(FilesTest, AResourceNameCannotLeaveTheResourceFolder) {
     EXPECT_TRUE(Resources::Exists("Texts/new"));
     Resources::SetRoot(realRoot);
 }
-
-/// Sets an environment variable for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedVariable() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST_F(FilesTest, TheContentLiesBesideTheProgramAndTheDataUnderTheDataHome) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe");
