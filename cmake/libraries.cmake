@@ -11,3 +11,5 @@ pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2 egl)
+# Optional: under X the window asks the display for its true size, which SDL does not always know.
+pkg_check_modules(X11 IMPORTED_TARGET x11)

@@ -12,9 +12,9 @@ readonly width=540 height=960
 readonly patience=90 settle=2
 
 work=$(mktemp -d)
-xvfb_pid=
+displays=()
 cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    for pid in "${displays[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,12 +25,18 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+# Starts a virtual X display of that size, with no window manager, and makes it the one to use.
+start_display() {
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb-$1.log" &
+    displays+=($!)
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    DISPLAY=":$(cat "$work/display")"
+    export DISPLAY
+    rm "$work/display"
+}
+
+start_display "${width}x${height}"
 export SDL_AUDIODRIVER=dummy
 
 # Whether the first level of the first chapter has been won, by the progress record in the preferences.
@@ -77,6 +83,34 @@ event.message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
 x.XSendEvent(display, event.message.window, 0, 0, ctypes.byref(event))
 x.XFlush(display)
 x.XCloseDisplay(display)
+PY
+}
+
+# How many of 81 points spread over a window are not nearly black.
+lit_points() {
+    python3 - "$1" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XGetImage.restype = ctypes.c_void_p
+x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                        ctypes.c_ulong, ctypes.c_int]
+x.XGetPixel.restype = ctypes.c_ulong
+x.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+
+class Attributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("rest", ctypes.c_long * 32)]
+
+display = x.XOpenDisplay(None)
+window = int(sys.argv[1])
+size = Attributes()
+x.XGetWindowAttributes(display, window, ctypes.byref(size))
+image = x.XGetImage(display, window, 0, 0, size.width, size.height, 0xFFFFFFFF, 2)  # ZPixmap
+points = [x.XGetPixel(image, size.width * i // 10, size.height * j // 10) for i in range(1, 10) for j in range(1, 10)]
+print(sum(sum((p >> shift) & 0xFF for shift in (0, 8, 16)) > 60 for p in points))
 PY
 }
 
@@ -157,4 +191,18 @@ stored=$(python3 -c 'import json, sys; print(json.loads(open(sys.argv[1]).read()
 # Both counts are whole seconds, so the shell's may run up to one ahead of the game's.
 ((stored + 1 >= played)) || fail "terminated: $stored s of play were stored, not $played"
 echo "terminated: SIGTERM ended the program cleanly, and its $stored s of play were stored"
-echo "window test: 2 passed, 0 failed"
+
+# With no window manager to grant it, a full screen is not given, and the picture must fill the window it has.
+start_display 1920x1080
+mkdir -p "$work/fullscreen"
+"$program" --data-dir "$work/fullscreen" --fullscreen 2>"$work/fullscreen.log" &
+game_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Marivole$' | head -n 1) ||
+    fail "fullscreen: no window appeared"
+sleep 10
+lit=$(lit_points "$window")
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "fullscreen: the program exited with $?"
+((lit > 60)) || fail "fullscreen: only $lit of 81 points of the refused full screen are drawn"
+echo "fullscreen: a full screen that was not granted still shows the picture ($lit of 81 points lit)"
+echo "window test: 3 passed, 0 failed"

@@ -3,7 +3,11 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <fmt/format.h>
+#if MARIVOLE_X11
+#include <X11/Xlib.h>
+#endif
 
 #include "host/files/resources.h"
 #include "host/graphics/pixels.h"
@@ -73,6 +77,21 @@ bool ShowsNothing() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// SDL takes a full screen for granted once it has asked for one, but with no window manager to grant it X keeps the
+/// window as it was, and a picture laid out for the whole display would fall outside it.
+std::optional<glm::ivec2> SizeKnownToX([[maybe_unused]] SDL_Window* window) {
+#if MARIVOLE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes)) return std::nullopt;
+    return glm::ivec2(attributes.width, attributes.height);
+#else
+    return std::nullopt;
+#endif
+}
+
 }  // namespace
 
 GameWindow::Video::Video() {
@@ -93,6 +112,7 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen)
     : _window(OpenWindow(size.value_or(SizeForDisplay(fullscreen))), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!_context) throw std::runtime_error(fmt::format("cannot open an OpenGL ES 3.0 window: {}", SDL_GetError()));
+    FollowWindowSize();
 
     // A window manager may have imposed another shape, so only the density is taken from the window.
     const float pixelsPerPoint = letterbox().windowSize.y / sizeInPoints().y;
@@ -101,6 +121,7 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen)
 
     SetIcon(_window.get());
     if (fullscreen) SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+    FollowWindowSize();
     if (SDL_GL_SetSwapInterval(kAdaptiveSync) != 0) SDL_GL_SetSwapInterval(1);
     // Otherwise an input method would swallow keys.
     SDL_StopTextInput();
@@ -111,18 +132,21 @@ GameWindow::GameWindow(std::optional<glm::ivec2> size, bool fullscreen)
 GameWindow::~GameWindow() = default;
 
 Letterbox GameWindow::letterbox() const {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
-    return {_screenSize, pixels};
+    return {_screenSize, _sizeInPixels};
 }
 
-Vec2 GameWindow::sizeInPoints() const {
-    glm::ivec2 points;
+void GameWindow::FollowWindowSize() {
+    glm::ivec2 points, pixels;
     SDL_GetWindowSize(_window.get(), &points.x, &points.y);
-    return glm::max(points, 1);
+    SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
+    const Vec2 pixelsPerPoint = Vec2(pixels) / Vec2(glm::max(points, 1));
+    points = SizeKnownToX(_window.get()).value_or(points);
+    _sizeInPoints = glm::max(points, 1);
+    _sizeInPixels = glm::max(glm::round(_sizeInPoints * pixelsPerPoint), 1.0f);
 }
 
 void GameWindow::BeginPicture() {
+    FollowWindowSize();
     const Letterbox box = letterbox();
     _backend->SetWindowArea(box.area(), box.windowSize);
 }

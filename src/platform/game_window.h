@@ -24,14 +24,18 @@ public:
     glm::ivec2 screenSize() const { return _screenSize; }
     float dotsPerInch() const { return _dotsPerInch; }
 
+    /// As the window stood when the last picture began.
     Letterbox letterbox() const;
     /// In the units of mouse positions, which on a dense display are larger than pixels.
-    Vec2 sizeInPoints() const;
+    Vec2 sizeInPoints() const { return _sizeInPoints; }
 
+    /// Takes the window's size as it is now.
     void BeginPicture();
     void ShowPicture();
 
 private:
+    void FollowWindowSize();
+
     struct Video {
         Video();
         ~Video();
@@ -42,6 +46,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     std::unique_ptr<GlBackend> _backend;
     glm::ivec2 _screenSize{0};
+    Vec2 _sizeInPoints{1};
+    Vec2 _sizeInPixels{1};
     float _dotsPerInch = 0;
 };
 
