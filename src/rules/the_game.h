@@ -164,7 +164,9 @@ private:
     bool PassesHint(const InputData& move) const;
     bool PassesAllowedMoves(const InputData& move);
     void Accept(const InputData& move);
-    Routine MovePlayersCoroutine(InputData move, bool notifyOnFinished);
+    Routine MovePlayersCoroutine(InputData move);
+    /// Those who stand still bump against the way they were refused.
+    Routine RefuseMove(InputData move);
     bool EverybodyIsOnAFinishingPoint() const;
 
     void PlaceCamera(Vec3 center, bool anim);

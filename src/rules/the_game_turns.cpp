@@ -53,7 +53,7 @@ void TheGame::TakeTurn() {
     if (CanMovePlayers(*move)) {
         Accept(*move);
     } else {
-        Run(MovePlayersCoroutine(*move, false));
+        Run(RefuseMove(*move));
     }
 }
 
@@ -97,16 +97,22 @@ void TheGame::Accept(const InputData& move) {
     if (solutionDisplayActive) ++currentSolutionStep;
     _moveIsWaiting = true;
     OnPlayersStartToMove();
-    Run(MovePlayersCoroutine(move, true));
+    Run(MovePlayersCoroutine(move));
     GameEvents::Send(GameEvents::EventType::Swipe);
 }
 
-Routine TheGame::MovePlayersCoroutine(InputData move, bool notifyOnFinished) {
+Routine TheGame::MovePlayersCoroutine(InputData move) {
     co_await NextFrame();
     MovePlayers(move, false);
-    if (notifyOnFinished) {
-        _moveIsWaiting = false;
-        ++_notifyFinishedMoving;
+    _moveIsWaiting = false;
+    ++_notifyFinishedMoving;
+}
+
+// The board may have changed in that frame, and a move that was not counted must not be made then.
+Routine TheGame::RefuseMove(InputData move) {
+    co_await NextFrame();
+    for (Player* player : players) {
+        if (player->isControlledByPlayer() && !player->IsMoving()) player->DoMovementFailed(move.data);
     }
 }
 

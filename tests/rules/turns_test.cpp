@@ -67,6 +67,19 @@ TEST_F(TurnsTest, ALoneCharactersBumpIsCounted) {
     EXPECT_EQ(level.player().currentAnimationName(), "08.hit right");
 }
 
+TEST_F(TurnsTest, ARefusedMoveOnlyBumpsEvenWhenTheWayOpensInTheNextFrame) {
+    const PlayedLevel level(Board("B G # ."));
+    level.Queue("R");
+    RunFrames();
+    level.game().blocks.ItemAt({25, 0, 5})->entity().setActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(CellOf(level.player(0)), CellAt(0, 0));
+    EXPECT_EQ(CellOf(level.player(1)), CellAt(1, 0));
+    EXPECT_EQ(level.game().moves, 0);
+    EXPECT_EQ(level.history().Count(), 1);
+    EXPECT_EQ(level.player(1).currentAnimationName(), "08.hit right");
+}
+
 TEST_F(TurnsTest, AWinNeedsEverybodyOnAFinishingPointThatIsOn) {
     const PlayedLevel level(Board("B *1\n  G *2") + "*2: state=off");
     std::vector<std::string> events;
