@@ -103,6 +103,10 @@ TEST_F(PiecesTest, Portals) {
         {"and does not swing between two pairs", "B ! @1 # @1 @2 # @2 #", "RR", {{2, 0}}},
         {"two at opposite ends, one barred", "B @ .\n  G @ #", "R", {{0, 1}, {2, 1}}},
         {"whoever stands at the exit is shoved on", "B @ # @ P .", "R", {{4, 0}, {5, 0}}},
+        {"nobody comes out onto somebody",
+         "B @1 . G@2 #\n@1: target=@2\n@2: target=@1 state=off",
+         "R",
+         {{0, 0}, {3, 0}}},
         {"a portal that is off takes nobody", "B X @ . # @ .\n@: state=off", "RR", {{2, 0}}, {{3, 0}}},
         {"nor parts a row", "B X X @ . . # @\n@: state=off", "RRR", {{3, 0}}, {{4, 0}, {5, 0}}},
         {"a box goes through", "B X @ # @ . .", "R", {{1, 0}}, {{5, 0}}},
@@ -140,6 +144,17 @@ TEST_F(PiecesTest, UndoPutsABoxBackOnAPortalWithoutSendingItThrough) {
     RunSeconds(0.2f);
     EXPECT_FALSE(level.first<MovableBox>().IsInTransit());
     EXPECT_EQ(ExactCellOf(level.first<MovableBox>()), CellAt(3, 0));
+}
+
+TEST_F(PiecesTest, PortalsThatLeadRoundInACircleTakeACharacterOnceAMove) {
+    const PlayedLevel level(Source("B@2 @1 . @1 @2 .\n@2: state=off"));
+    for (Portal* portal : level.all<Portal>()) portal->SetState(Block::State_On);
+    level.Queue("R");
+    RunSeconds(5);
+    EXPECT_FALSE(level.player().IsMoving());
+    EXPECT_EQ(ExactCellOf(level.player()), CellAt(1, 0));
+    level.Play("R");
+    EXPECT_EQ(ExactCellOf(level.player()), CellAt(2, 0));
 }
 
 TEST_F(PiecesTest, EachPairOfPortalsHasItsOwnHueAtEveryStart) {
