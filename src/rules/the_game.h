@@ -161,6 +161,8 @@ private:
 
     void TakeTurn();
     void TakeReplayedTurn();
+    /// A step of no move asks for nothing: the hint waits for the next one.
+    int HintedStep() const;
     bool PassesHint(const InputData& move) const;
     bool PassesAllowedMoves(const InputData& move);
     void Accept(const InputData& move);

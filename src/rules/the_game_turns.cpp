@@ -65,9 +65,16 @@ void TheGame::TakeReplayedTurn() {
     MovePlayers(move, false);
 }
 
+int TheGame::HintedStep() const {
+    int step = currentSolutionStep;
+    while (step < std::ssize(solution) && solution[static_cast<size_t>(step)] == 0) ++step;
+    return step;
+}
+
 bool TheGame::PassesHint(const InputData& move) const {
-    if (!solutionDisplayActive || currentSolutionStep >= std::ssize(solution)) return true;
-    const Vec3 expected = TheInput::indexedDirections.at(solution.at(static_cast<size_t>(currentSolutionStep)));
+    const int step = HintedStep();
+    if (!solutionDisplayActive || step >= std::ssize(solution)) return true;
+    const Vec3 expected = TheInput::indexedDirections.at(solution.at(static_cast<size_t>(step)));
     const bool allowed = Same(expected, move.data);
     Log::Info("current allowed dir is {}, user went {} allowed: {}", ToText(expected), ToText(move.data),
               ToText(allowed));
@@ -94,7 +101,7 @@ void TheGame::Accept(const InputData& move) {
     inputRecorder.replayQueue.push_back({_timer, move});
     ++moves;
     moveList += TheInput::GetDirectionChar(move.data);
-    if (solutionDisplayActive) ++currentSolutionStep;
+    if (solutionDisplayActive) currentSolutionStep = HintedStep() + 1;
     _moveIsWaiting = true;
     OnPlayersStartToMove();
     Run(MovePlayersCoroutine(move));

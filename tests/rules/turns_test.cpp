@@ -121,6 +121,8 @@ TEST_F(TurnsTest, AFallLosesAndARetryForgetsItsPendingNotice) {
 
 TEST_F(TurnsTest, HintModeAndTheListedMovesDropInputs) {
     const PlayedLevel level(Board(". . .\n  B . .") + "solution: RU");
+    // The file's direction index 0 is a step of no move.
+    level.game().solution = {0, 4, 0, 1};
     level.game().solutionDisplayActive = true;
     level.Play("URRUR");
     EXPECT_EQ(level.game().moveList, "RUR");
