@@ -99,8 +99,12 @@ void Portal::ABlockEntered(Block& b, Vec3 enterDir) {
     const Portal* previous = b.portalEntered;
     const bool isPassingThrough = previous && (previous == this || previous->target == this);
     if (!isOpen() || isPassingThrough || b.wasRestored()) return;
-    if (!previous) b.wasTurnedBack = false;
-    TakeBlock(b, enterDir);
+    if (!previous) {
+        b.wasTurnedBack = false;
+        b.portalsEntered.clear();
+    }
+    // A chain that leads round in a circle ends where it began.
+    if (std::ranges::count(b.portalsEntered, this, &Ref<Portal>::get) == 0) TakeBlock(b, enterDir);
 }
 
 void Portal::TakeBlock(Block& b, Vec3 enterDir) {
@@ -109,6 +113,7 @@ void Portal::TakeBlock(Block& b, Vec3 enterDir) {
     b.isTeleporting = true;
     if (b.portalEntered) Tween::Move(b.entity(), position(), kDrawInSeconds).With(Ease::InOutBack);
     b.portalEntered = this;
+    b.portalsEntered.emplace_back(this);
     OnPassage();
     Shrink(b).Then(this, [this, &b, enterDir] { ReleaseBlock(b, enterDir); });
 }
