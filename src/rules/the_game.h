@@ -90,6 +90,8 @@ public:
     bool ended() const { return _gameEnded; }
     bool won() const { return _gameFinishedWithWinning; }
     bool isHintAvailable() const { return !solution.empty(); }
+    /// The solution's step that hint mode waits for: a step of no move asks for nothing, and is passed over.
+    int HintedStep() const;
     bool scriptActive() const;
     bool cutsceneMode() const { return _cutsceneMode; }
     /// Glides last this many times as long.
@@ -161,8 +163,6 @@ private:
 
     void TakeTurn();
     void TakeReplayedTurn();
-    /// A step of no move asks for nothing: the hint waits for the next one.
-    int HintedStep() const;
     bool PassesHint(const InputData& move) const;
     bool PassesAllowedMoves(const InputData& move);
     void Accept(const InputData& move);
