@@ -45,6 +45,8 @@ public:
     bool isTeleporting = false;
     bool wasTurnedBack = false;
     Ref<Portal> portalEntered;
+    /// The ends it went into on its way from one portal to the next.
+    std::vector<Ref<Portal>> portalsEntered;
 
     Event<Player&> OnPlayerHit;
     Event<Player&> OnPlayerInTheMiddle;

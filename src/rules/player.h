@@ -14,6 +14,7 @@ namespace marivole {
 class Animator;
 class BlendTextures;
 class Block;
+class Blocks;
 class MovableBox;
 class SkeletonAnimation;
 class SkeletonTrack;
@@ -58,7 +59,7 @@ public:
     Vec3 position() const { return entity().position(); }
     void setPosition(Vec3 position) { entity().setPosition(position); }
     Block* blockUnderneath() const;
-    static bool isOnTable(Vec3 pos);
+    bool isOnTable(Vec3 pos) const;
     Vec3 DirectionTo(Vec3 pos) const { return Normalized(Planar(pos - position())); }
     Vec3 DirectionTo(const Entity& target) const { return DirectionTo(target.position()); }
     float DistanceTo(Vec3 pos) const { return PlanarDistance(position(), pos); }
@@ -149,6 +150,8 @@ public:
     void OnDestroy() override;
 
 private:
+    /// The board of the game that spawned it.
+    const Blocks& board() const;
     Vec3 CellToward(Vec3 direction) const;
     Vec3 lastStep() const;
     float glideDuration() const;

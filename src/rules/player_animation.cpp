@@ -75,8 +75,8 @@ std::string Pick(const char* const (&names)[Count], int roll) {
     return names[static_cast<size_t>(roll) % Count];
 }
 
-bool InCutscene() {
-    return TheGame::Instance && TheGame::Instance->cutsceneMode();
+bool InCutscene(const TheGame* game) {
+    return game && game->cutsceneMode();
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ void Player::DetachAvatar() {
 }
 
 void Player::OnUpdate() {
-    if (_isDead || _isDieing || IsMoving() || (game && game->ended()) || InCutscene()) return;
+    if (_isDead || _isDieing || IsMoving() || (game && game->ended()) || InCutscene(game)) return;
     if (_readyToIdleTimer < 0) {
         _readyToIdleTimer += Time::delta();
         return;
@@ -216,7 +216,7 @@ void Player::DoPushAnimOutro(std::string_view pushing) {
 
 void Player::OnMovementAnimationCompleted(std::string_view name) {
     _forceTearingAnim = false;
-    if (IsIdle(name) && !InCutscene()) {
+    if (IsIdle(name) && !InCutscene(game)) {
         SetAnim(addAnimDirStr(kStanding));
     } else if (IsPushIntro(name)) {
         _readyToIdleTimer = kNoIdlingWhilePushing;

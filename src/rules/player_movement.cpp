@@ -29,10 +29,6 @@ constexpr float kCrushedScale = 0.7f;
 constexpr float kCrushSeconds = 0.35f;
 constexpr float kVanishSeconds = 0.3f;
 
-const Blocks& Board() {
-    return TheGame::Instance->blocks;
-}
-
 /// Rounding errors along the other axis must not read as a step.
 Vec3 Signs(Vec3 step) {
     constexpr float kRoundingError = 1e-3f;
@@ -42,12 +38,16 @@ Vec3 Signs(Vec3 step) {
 
 }  // namespace
 
-Block* Player::blockUnderneath() const {
-    return Board().GroundAt(position());
+const Blocks& Player::board() const {
+    return game->blocks;
 }
 
-bool Player::isOnTable(Vec3 pos) {
-    return Board().ItemAt(pos) != nullptr;
+Block* Player::blockUnderneath() const {
+    return board().GroundAt(position());
+}
+
+bool Player::isOnTable(Vec3 pos) const {
+    return board().ItemAt(pos) != nullptr;
 }
 
 Vec3 Player::VectorFrom(const Component& source) const {
@@ -68,16 +68,16 @@ Vec3 Player::lastStep() const {
 }
 
 float Player::glideDuration() const {
-    return movementDuration * (TheGame::Instance ? TheGame::Instance->movementTimeScale() : 1);
+    return movementDuration * (game ? game->movementTimeScale() : 1);
 }
 
 bool Player::CanMoveTo(Vec3 pos) const {
     const Vec3 fromDir = DirectionTo(pos);
     if (fromDir == Vec3(0)) return false;
-    Block* block = Board().ItemAt(pos);
+    Block* block = board().ItemAt(pos);
     if (!block) return true;
     // Between two cells a player is found at both, and is not in its own way.
-    const Player* ahead = TheGame::Instance->PlayerAt(pos);
+    const Player* ahead = game->PlayerAt(pos);
     if (ahead && ahead != this && !ahead->CanMoveTo(Stepped(ahead->position(), fromDir))) return false;
     return block->CanBeWalkedOn(fromDir);
 }
@@ -118,7 +118,7 @@ void Player::StartGlide(Vec3 newPosition, const MoveCallback& onCompleted) {
 }
 
 void Player::LeanAgainstBoxAt(Vec3 cell, Vec3 step) {
-    auto* box = Board().ItemAt<MovableBox>(cell);
+    auto* box = board().ItemAt<MovableBox>(cell);
     if (!box) return;
     _pushedBox = box;
     box->PushedByPlayer(this, step);
@@ -186,7 +186,7 @@ void Player::StartMovement() {
 void Player::TryToMove(Vec3 direction) {
     if (IsMoving()) return;
     const Vec3 target = CellToward(direction);
-    movementDelay = Board().ItemAt<MovableBox>(target) ? kPushDelay : 0;
+    movementDelay = board().ItemAt<MovableBox>(target) ? kPushDelay : 0;
     if (CanMoveTo(target)) _futurePosition = target;
     _movementTried = direction;
     _aMovementWasTried = true;
@@ -212,7 +212,7 @@ bool Player::IsMoveRefused() const {
                PlanarDistance(player->_futurePosition, _futurePosition) < kSameTarget * GameSession::gridUnit;
     };
     return glm::dot(outsidePushVector, _movementTried) < kAgainstThePush ||
-           std::ranges::any_of(TheGame::Instance->players, wantsTheSameCell);
+           std::ranges::any_of(game->players, wantsTheSameCell);
 }
 
 void Player::DoMovementFailed(Vec3 dir) {
@@ -225,7 +225,7 @@ void Player::DoMovementFailed(Vec3 dir) {
 }
 
 bool Player::CanPushPlayersFromPos(Vec3 pos) const {
-    for (const Player* ahead; (ahead = TheGame::Instance->PlayerAt(pos)) && lastMove != Vec2(0);) {
+    for (const Player* ahead; (ahead = game->PlayerAt(pos)) && lastMove != Vec2(0);) {
         pos += lastStep();
         if (!ahead->CanMoveTo(pos)) return false;
     }
@@ -233,7 +233,7 @@ bool Player::CanPushPlayersFromPos(Vec3 pos) const {
 }
 
 void Player::PushPlayersFromPos(Vec3 pos) const {
-    for (Player* ahead; (ahead = TheGame::Instance->PlayerAt(pos)) && lastMove != Vec2(0);) {
+    for (Player* ahead; (ahead = game->PlayerAt(pos)) && lastMove != Vec2(0);) {
         pos += lastStep();
         ahead->MoveTo(pos);
     }
@@ -249,7 +249,7 @@ void Player::Die(DieMode mode) {
     ResetPose();
     SetAnim(_isFacingLeft ? "22.white dying left" : "23.white dying right", false, kDyingTimeScale);
 
-    if (!isBot()) TheGame::Instance->TriggerGameLost();
+    if (!isBot()) game->TriggerGameLost();
     GameEvents::Send(kind, GameEvents::EventType::Fall);
     _isDead = true;
     if (mode == DieMode::Falling && Preferences::GetInt(kFirstFallOffTheBoard) == 0) {

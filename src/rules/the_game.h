@@ -90,6 +90,8 @@ public:
     bool ended() const { return _gameEnded; }
     bool won() const { return _gameFinishedWithWinning; }
     bool isHintAvailable() const { return !solution.empty(); }
+    /// The solution's step that hint mode waits for: a step of no move asks for nothing, and is passed over.
+    int HintedStep() const;
     bool scriptActive() const;
     bool cutsceneMode() const { return _cutsceneMode; }
     /// Glides last this many times as long.
@@ -164,7 +166,9 @@ private:
     bool PassesHint(const InputData& move) const;
     bool PassesAllowedMoves(const InputData& move);
     void Accept(const InputData& move);
-    Routine MovePlayersCoroutine(InputData move, bool notifyOnFinished);
+    Routine MovePlayersCoroutine(InputData move);
+    /// Those who stand still bump against the way they were refused.
+    Routine RefuseMove(InputData move);
     bool EverybodyIsOnAFinishingPoint() const;
 
     void PlaceCamera(Vec3 center, bool anim);

@@ -53,7 +53,7 @@ void TheGame::TakeTurn() {
     if (CanMovePlayers(*move)) {
         Accept(*move);
     } else {
-        Run(MovePlayersCoroutine(*move, false));
+        Run(RefuseMove(*move));
     }
 }
 
@@ -65,9 +65,16 @@ void TheGame::TakeReplayedTurn() {
     MovePlayers(move, false);
 }
 
+int TheGame::HintedStep() const {
+    int step = currentSolutionStep;
+    while (step < std::ssize(solution) && solution[static_cast<size_t>(step)] == 0) ++step;
+    return step;
+}
+
 bool TheGame::PassesHint(const InputData& move) const {
-    if (!solutionDisplayActive || currentSolutionStep >= std::ssize(solution)) return true;
-    const Vec3 expected = TheInput::indexedDirections.at(solution.at(static_cast<size_t>(currentSolutionStep)));
+    const int step = HintedStep();
+    if (!solutionDisplayActive || step >= std::ssize(solution)) return true;
+    const Vec3 expected = TheInput::indexedDirections.at(solution.at(static_cast<size_t>(step)));
     const bool allowed = Same(expected, move.data);
     Log::Info("current allowed dir is {}, user went {} allowed: {}", ToText(expected), ToText(move.data),
               ToText(allowed));
@@ -94,19 +101,25 @@ void TheGame::Accept(const InputData& move) {
     inputRecorder.replayQueue.push_back({_timer, move});
     ++moves;
     moveList += TheInput::GetDirectionChar(move.data);
-    if (solutionDisplayActive) ++currentSolutionStep;
+    if (solutionDisplayActive) currentSolutionStep = HintedStep() + 1;
     _moveIsWaiting = true;
     OnPlayersStartToMove();
-    Run(MovePlayersCoroutine(move, true));
+    Run(MovePlayersCoroutine(move));
     GameEvents::Send(GameEvents::EventType::Swipe);
 }
 
-Routine TheGame::MovePlayersCoroutine(InputData move, bool notifyOnFinished) {
+Routine TheGame::MovePlayersCoroutine(InputData move) {
     co_await NextFrame();
     MovePlayers(move, false);
-    if (notifyOnFinished) {
-        _moveIsWaiting = false;
-        ++_notifyFinishedMoving;
+    _moveIsWaiting = false;
+    ++_notifyFinishedMoving;
+}
+
+// The board may have changed in that frame, and a move that was not counted must not be made then.
+Routine TheGame::RefuseMove(InputData move) {
+    co_await NextFrame();
+    for (Player* player : players) {
+        if (player->isControlledByPlayer() && !player->IsMoving()) player->DoMovementFailed(move.data);
     }
 }
 

@@ -59,12 +59,16 @@ struct HandMadeFile {
         std::string className;
         float x = 5;
         std::uint8_t target = 0;
+        /// Under a key that nothing reads.
+        float unread = 0;
     };
 
     int version = 5;
-    std::vector<Record> records = {{BlockType::Trap, "", "Trap", 15}};
+    /// A value as large as a float goes says nothing against the file.
+    std::vector<Record> records = {{BlockType::Trap, "", "Trap", 15, 0, 3e38f}};
     Bytes holes = {2, 1};
-    Bytes solution = {4, 1};
+    Bytes solution = {4, 0, 1};
+    Bytes groundSize = {3, 2};
     float groundCenterX = 15;
 
     Bytes bytes() const {
@@ -77,7 +81,7 @@ struct HandMadeFile {
         bw.WriteString("Name");
         bw.WriteString("Author");
         if (version == 3) bw.WriteBytes(Bytes(6, 0xEE));
-        bw.WriteBytes(Bytes{3, 2});
+        bw.WriteBytes(groundSize);
         bw.WriteFloat(groundCenterX);
         bw.WriteFloat(10);
         WriteList(bw, holes, 2);
@@ -98,12 +102,14 @@ struct HandMadeFile {
         if (version >= 2) bw.WriteString(record.templateName);
         bw.WriteByte(1);
         bw.WriteString(record.className);
-        bw.WriteInt32(record.target ? 5 : 2);
+        bw.WriteInt32(record.target ? 6 : 3);
         bw.WriteString("of no known type");
         bw.WriteByte(9);
-        bw.WriteString("px");
-        bw.WriteByte(3);
-        bw.WriteFloat(record.x);
+        for (const auto& [key, value] : {std::pair{"px", record.x}, {"unread", record.unread}}) {
+            bw.WriteString(key);
+            bw.WriteByte(3);
+            bw.WriteFloat(value);
+        }
         if (!record.target) return;
         for (const std::string_view key : {"tgt", "tgt0", "numTargets"}) {
             bw.WriteString(key);
@@ -141,7 +147,8 @@ TEST_F(LevelFileTest, EveryVersionLoads) {
         EXPECT_EQ(level->index, 9);
         EXPECT_EQ(level->author, "Author");
         EXPECT_EQ(level->uniqueIdentifier, std::string(32, version <= 2 ? 'u' : '\0'));
-        EXPECT_EQ(level->solutionSteps, version >= 4 ? Bytes({4, 1}) : Bytes());
+        // 0 is a step of no move.
+        EXPECT_EQ(level->solutionSteps, version >= 4 ? Bytes({4, 0, 1}) : Bytes());
 
         EXPECT_EQ(root.blocks.ground.size(), 5u);
         EXPECT_EQ(root.blocks.GroundAt({25, 0, 15}), nullptr);
@@ -204,8 +211,12 @@ TEST_F(LevelFileTest, ABadFileIsRejectedWithOneErrorAndLeavesNothing) {
         const HandMadeFile file{.records = {{BlockType::Wall, "Missing", "Wall"}, {BlockType::Wall, "", "Wall", x}}};
         ExpectRejected(file.bytes(), "Invalid map");
     }
-    // A board that far away cannot be drawn, nor its cells counted.
-    ExpectRejected(HandMadeFile{.groundCenterX = 1e32f}.bytes(), "Invalid map");
+    // A board that far away cannot be drawn, nor its cells told apart.
+    ExpectRejected(HandMadeFile{.groundCenterX = 1e32f}.bytes(),
+                   "Invalid map (its ground lies 1e+32 by 10 away from the middle of the world)");
+    ExpectRejected(HandMadeFile{.groundSize = {26, 2}}.bytes(),
+                   "Invalid map (its ground of 26 by 2 cells is larger than 25 by 25)");
+    ExpectRejected(HandMadeFile{.groundSize = {3, 200}}.bytes(), "Invalid map (its ground of 3 by 200 cells");
     const Bytes whole = Compile(kEveryPiece);
     for (auto end = whole.begin(); end != whole.end(); ++end) ExpectRejected({whole.begin(), end}, "Invalid map");
 

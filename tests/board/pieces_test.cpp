@@ -94,6 +94,11 @@ TEST_F(PiecesTest, ButtonsDoorsAndThorns) {
 }
 
 TEST_F(PiecesTest, Portals) {
+    // Out of the first pair onto the second, whose way out leads back into the first. The end beside the first
+    // portal is off, so that whoever starts on it stays.
+    const std::string circle = "@2 @1 . @1 @3 .\n@2: target=@3 state=off\n@3: target=@2";
+    const std::string childInACircle = "B" + circle;
+    const std::string boxInACircle = "B X" + circle;
     const Outcome cases[] = {
         {"through and one cell on", "B @ # @ . .", "RR", {{5, 0}}},
         {"back out when the exit is barred", "B @ . @ #", "R", {{0, 0}}},
@@ -103,6 +108,11 @@ TEST_F(PiecesTest, Portals) {
         {"and does not swing between two pairs", "B ! @1 # @1 @2 # @2 #", "RR", {{2, 0}}},
         {"two at opposite ends, one barred", "B @ .\n  G @ #", "R", {{0, 1}, {2, 1}}},
         {"whoever stands at the exit is shoved on", "B @ # @ P .", "R", {{4, 0}, {5, 0}}},
+        {"nobody comes out onto somebody",
+         "B @1 . G@2 #\n@1: target=@2\n@2: target=@1 state=off",
+         "R",
+         {{0, 0}, {3, 0}}},
+        {"a circle of portals takes one round once", childInACircle.c_str(), "R", {{1, 0}}},
         {"a portal that is off takes nobody", "B X @ . # @ .\n@: state=off", "RR", {{2, 0}}, {{3, 0}}},
         {"nor parts a row", "B X X @ . . # @\n@: state=off", "RRR", {{3, 0}}, {{4, 0}, {5, 0}}},
         {"a box goes through", "B X @ # @ . .", "R", {{1, 0}}, {{5, 0}}},
@@ -110,6 +120,7 @@ TEST_F(PiecesTest, Portals) {
         {"on through a second pair", "B X @1 # @1 @2 # @2 .", "R", {{1, 0}}, {{8, 0}}},
         {"a box comes back and shoves its pusher", "B X @ . @ #", "R", {{0, 0}}, {{1, 0}}},
         {"or stays when he cannot give way", "B ! X @ . @ #", "RR", {{2, 0}}, {{3, 0}}},
+        {"a box goes round once too", boxInACircle.c_str(), "R", {{1, 0}}, {{2, 0}}},
         {"the next move waits for a box to glide out", "B X @ # @ . G #", "RL", {{0, 0}, {5, 0}}, {{1, 0}}},
     };
     std::ranges::for_each(cases, ExpectAtAnyPace);

@@ -119,13 +119,40 @@ TEST_F(CharactersTest, TheFigureRidesAlongOnARaft) {
 
 TEST_F(CharactersTest, APatrolWalksItsPathByItsKind) {
     using enum BotPatrol::PatrolType;
-    const std::pair<BotPatrol::PatrolType, std::vector<int>> cases[] = {
-        {BackAndForth, {0, 1, 2, 1, 0, 1}}, {Loop, {0, 1, 2, 1, 0, 1}}, {OneTime, {0, 1, 2}}};
-    for (const auto& [type, columns] : cases) {
-        const PlayedLevel level("board:\n  P . . . . B\nwaypoints: points=\"0,0 1,0 2,0\"");
+    // Round a square: a loop closes it, and the way back retraces it.
+    const std::pair<BotPatrol::PatrolType, std::vector<CellAt>> cases[] = {
+        {BackAndForth, {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {1, 1}, {1, 0}}},
+        {Loop, {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0}}},
+        {OneTime, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}}};
+    for (const auto& [type, cells] : cases) {
+        const PlayedLevel level("board:\n  . . . . .\n  P . . . B\nwaypoints: points=\"0,0 1,0 1,1 0,1\"");
         const Player& bot = level.player(1);
         bot.entity().Get<BotPatrol>()->type = type;
-        EXPECT_EQ(Watch(4.5f, [&bot] { return CellOf(bot).first; }), columns);
+        EXPECT_EQ(Watch(4.5f, [&bot] { return CellOf(bot); }), cells) << static_cast<int>(type);
+    }
+}
+
+TEST_F(CharactersTest, TwoOnOneSpotLoseTheLevelUnlessOneIsAPatrol) {
+    struct Case {
+        const char* board;
+        size_t movedOnto;
+        std::vector<bool> dead;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"B G", 1, {true, false}, true},
+        {"B G", 0, {true, false}, true},
+        {"B P", 1, {false, true}, false},
+    };
+    for (const Case& c : cases) {
+        const PlayedLevel level(fmt::format("board:\n  {}", c.board));
+        level.player(c.movedOnto).setPosition(level.player(1 - c.movedOnto).position());
+        RunFrames(2);
+        std::vector<bool> dead;
+        for (const Player* player : level.game().players) dead.push_back(player->isDead());
+        EXPECT_EQ(dead, c.dead) << c.board << " " << c.movedOnto;
+        EXPECT_EQ(level.game().ended(), c.lost) << c.board << " " << c.movedOnto;
+        EXPECT_EQ(level.player().entity().localScale(), Vec3(1)) << "nobody shrinks away";
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "board/blocks/finishing_point.h"
+#include "board/blocks/spawner.h"
 #include "host/files/preferences.h"
 #include "host/graphics/camera.h"
 #include "host/input/input.h"
 #include "host/input/screen.h"
+#include "host/scene/templates.h"
 #include "support/host_test.h"
 #include "support/played_level.h"
 
@@ -67,6 +69,46 @@ TEST_F(TurnsTest, ALoneCharactersBumpIsCounted) {
     EXPECT_EQ(level.player().currentAnimationName(), "08.hit right");
 }
 
+TEST_F(TurnsTest, ARefusedMoveOnlyBumpsEvenWhenTheWayOpensInTheNextFrame) {
+    const PlayedLevel level(Board("B G # ."));
+    level.Queue("R");
+    RunFrames();
+    level.game().blocks.ItemAt({25, 0, 5})->entity().setActive(false);
+    RunSeconds(1);
+    EXPECT_EQ(CellOf(level.player(0)), CellAt(0, 0));
+    EXPECT_EQ(CellOf(level.player(1)), CellAt(1, 0));
+    EXPECT_EQ(level.game().moves, 0);
+    EXPECT_EQ(level.history().Count(), 1);
+    EXPECT_EQ(level.player(1).currentAnimationName(), "08.hit right");
+}
+
+TEST_F(TurnsTest, AMoveStraightAgainstAPlatformsPushIsRefused) {
+    const std::pair<const char*, CellAt> cases[] = {{"L", {1, 1}}, {"U", {1, 2}}, {"R", {2, 1}}};
+    for (const auto& [move, cell] : cases) {
+        const PlayedLevel level(Board(". . .\n  . B .\n  . . ."));
+        level.player().outsidePushVector = kRight;
+        level.Play(move);
+        EXPECT_EQ(CellOf(level.player()), cell) << move;
+        // The push is forgotten once a move has been tried against it.
+        level.Play("L");
+        EXPECT_EQ(CellOf(level.player()).first, cell.first - 1) << move;
+    }
+}
+
+TEST_F(TurnsTest, OnlySpawnersOfTheStageInPlayThatNameNoBotSpawn) {
+    const PlayedLevel level(Board("B . G . C") + "stages:\n  . . . . 1\n");
+    EXPECT_EQ(level.game().players.size(), 2u);
+
+    Templates::Register("PlayerBot", [](Entity& root) { root.Add<Player>(); });
+    for (Spawner* spawner : level.all<Spawner>()) {
+        if (spawner->playerToSpawn->name == "PlayerGirl") spawner->playerToSpawn = Templates::Find("PlayerBot");
+    }
+    level.game().Restart();
+    RunFrames(2);
+    ASSERT_EQ(level.game().players.size(), 1u);
+    EXPECT_EQ(level.player().kind, Player::Kind::Boy);
+}
+
 TEST_F(TurnsTest, AWinNeedsEverybodyOnAFinishingPointThatIsOn) {
     const PlayedLevel level(Board("B *1\n  G *2") + "*2: state=off");
     std::vector<std::string> events;
@@ -108,6 +150,8 @@ TEST_F(TurnsTest, AFallLosesAndARetryForgetsItsPendingNotice) {
 
 TEST_F(TurnsTest, HintModeAndTheListedMovesDropInputs) {
     const PlayedLevel level(Board(". . .\n  B . .") + "solution: RU");
+    // The file's direction index 0 is a step of no move.
+    level.game().solution = {0, 4, 0, 1};
     level.game().solutionDisplayActive = true;
     level.Play("URRUR");
     EXPECT_EQ(level.game().moveList, "RUR");

@@ -67,6 +67,16 @@ TEST_F(PlaySolutions, OneIsPaidForOnceAndLeadsToTheEnd) {
     EXPECT_EQ(game().moveList, "R");
 }
 
+TEST_F(PlaySolutions, TheArrowPassesOverAStepOfNoMove) {
+    Unlock();
+    Do("level 1 5");
+    game().solution = {0, 4, 0, 1, 1};
+    UseOne();
+    EXPECT_TRUE(Near(arrow(), kRight));
+    Do("moves R");
+    EXPECT_TRUE(Near(arrow(), kUp));
+}
+
 TEST_F(PlaySolutions, TheSolutionFollowsARetryAndAnUndo) {
     Unlock();
     Preferences::SetInt("UndoButtonActive", 1);

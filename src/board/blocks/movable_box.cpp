@@ -18,8 +18,8 @@ bool IsNoDirection(Vec3 direction) {
     return SquaredLength(direction) < kShortestSquared;
 }
 
-Player* PlayerAt(Vec3 pos) {
-    return TheGame::Instance ? TheGame::Instance->PlayerAt(pos) : nullptr;
+Player* PlayerAt(const Block& box, Vec3 pos) {
+    return box.game ? box.game->PlayerAt(pos) : nullptr;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void MovableBox::OnUpdate() {
 bool MovableBox::CanBeWalkedOn(Vec3 fromDir) {
     if (IsNoDirection(fromDir)) return true;
     const Vec3 next = Stepped(position(), fromDir);
-    const Player* player = PlayerAt(next);
+    const Player* player = PlayerAt(*this, next);
     if (player && !player->CanMoveTo(Stepped(next, fromDir))) return false;
     Block* block = board().ItemAt(next);
     return !block || block == this || block->CanBeWalkedOn(fromDir);
@@ -94,7 +94,7 @@ void MovableBox::PushNextBox(Vec3 fromDir) {
 }
 
 bool MovableBox::PushPlayer(Vec3 newPos) {
-    Player* player = _pushedPlayer ? nullptr : PlayerAt(newPos);
+    Player* player = _pushedPlayer ? nullptr : PlayerAt(*this, newPos);
     if (!player) return true;
     const Vec3 beyond = SnapToGrid::Snap(Stepped(player->position(), -player->DirectionTo(position())));
     if (player->IsHeadingFor(beyond)) return true;

@@ -43,10 +43,18 @@ public:
     void OnStart() override;
 
 private:
-    void TakePlayer(Player& p, bool turnedBack);
-    void ReleasePlayer(Player& p, bool turnedBack);
-    void TurnPlayerBack(Player& p, bool turnedBack);
-    void OnMovingCompleted(Player& p, bool turnedBack);
+    /// The way of one character through a chain of portals, within one move.
+    struct Passage {
+        bool turnedBack = false;
+        /// No end is entered twice, so that a chain that leads round in a circle ends.
+        std::vector<Ref<Portal>> entered;
+    };
+
+    void TakePlayer(Player& p, Passage passage);
+    void ReleasePlayer(Player& p, Passage passage);
+    void EmergeAt(Portal& exit, Player& p, const Passage& passage);
+    void TurnPlayerBack(Player& p, Passage passage);
+    void OnMovingCompleted(Player& p, const Passage& passage);
 
     void TakeBlock(Block& b, Vec3 enterDir);
     void ReleaseBlock(Block& b, Vec3 enterDir);

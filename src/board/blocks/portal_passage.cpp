@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/blocks.h"
 #include "board/blocks/portal.h"
 #include "board/snap_to_grid.h"
@@ -30,10 +32,11 @@ void EndPassage(Player& p) {
 // A tween ends with its traveller, so the completions below may refer to the traveller directly.
 
 void Portal::APlayerEntered(Player& p) {
-    if (isOpen() && !p.isTeleporting && p.standardMovement && !p.isDieing()) TakePlayer(p, false);
+    if (isOpen() && !p.isTeleporting && p.standardMovement && !p.isDieing()) TakePlayer(p, {});
 }
 
-void Portal::TakePlayer(Player& p, bool turnedBack) {
+void Portal::TakePlayer(Player& p, Passage passage) {
+    passage.entered.emplace_back(this);
     p.isTeleporting = true;
     p.PortalEntered();
     if (p.isBot()) {
@@ -42,47 +45,66 @@ void Portal::TakePlayer(Player& p, bool turnedBack) {
     }
     GameEvents::Send(p.kind, GameEvents::EventType::EnterPortal);
     OnPassage();
-    Shrink(p).Then(this, [this, &p, turnedBack] { ReleasePlayer(p, turnedBack); });
+    Shrink(p).Then(this, [this, &p, passage] { ReleasePlayer(p, passage); });
 }
 
-void Portal::ReleasePlayer(Player& p, bool turnedBack) {
+void Portal::ReleasePlayer(Player& p, Passage passage) {
     // A cutscene's slow glide into this end would drag the character back from the other.
     p.CancelMoving();
     Portal& exit = target ? *target : *this;
+    // Somebody who stands on the other end bars it, as a wall beyond it would.
+    const Player* standing = exit.GetPlayerAtLocation();
+    if (&exit == this || !standing || standing->isTeleporting) return EmergeAt(exit, p, passage);
+    if (passage.turnedBack) {
+        Grow(p).Then(this, [&p] { EndPassage(p); });
+        return;
+    }
+    p.lastMove = -p.lastMove;
+    passage.turnedBack = true;
+    EmergeAt(*this, p, passage);
+}
+
+void Portal::EmergeAt(Portal& exit, Player& p, const Passage& passage) {
     p.setPosition(AtHeight(exit.position(), p.position().y));
     exit.OnPassage();
 
     const Vec3 cell = Stepped(SnapToGrid::Snap(p.position()), {p.lastMove.x, 0, p.lastMove.y});
     const bool teleportFailed = !p.CanMoveTo(cell) || !p.CanPushPlayersFromPos(cell);
-    Grow(p).Then(&exit, [&exit, &p, teleportFailed, turnedBack] {
-        if (teleportFailed) exit.TurnPlayerBack(p, turnedBack);
+    Grow(p).Then(&exit, [&exit, &p, teleportFailed, passage] {
+        if (teleportFailed) exit.TurnPlayerBack(p, passage);
     });
     if (teleportFailed) return;
-    p.MoveTo(cell, [self = Ref<Portal>(this), turnedBack](Player& moved) {
-        if (self) self->OnMovingCompleted(moved, turnedBack);
+    p.MoveTo(cell, [self = Ref<Portal>(&exit), passage](Player& moved) {
+        if (self) self->OnMovingCompleted(moved, passage);
     });
     p.PushPlayersFromPos(cell);
 }
 
-void Portal::TurnPlayerBack(Player& p, bool turnedBack) {
-    if (turnedBack || !isOpen()) return EndPassage(p);
+void Portal::TurnPlayerBack(Player& p, Passage passage) {
+    if (passage.turnedBack || !isOpen()) return EndPassage(p);
     p.lastMove = -p.lastMove;
-    TakePlayer(p, true);
+    passage.turnedBack = true;
+    TakePlayer(p, passage);
 }
 
-void Portal::OnMovingCompleted(Player& p, bool turnedBack) {
+void Portal::OnMovingCompleted(Player& p, const Passage& passage) {
     EndPassage(p);
     // Its contact with a portal that it stepped out onto came during the passage, and was ignored.
     auto* next = dynamic_cast<Portal*>(board().ItemAt(p.position()));
-    if (next && next->isOpen()) next->TakePlayer(p, turnedBack);
+    const bool enteredBefore = std::ranges::count(passage.entered, next, &Ref<Portal>::get) > 0;
+    if (next && next->isOpen() && !enteredBefore) next->TakePlayer(p, passage);
 }
 
 void Portal::ABlockEntered(Block& b, Vec3 enterDir) {
     const Portal* previous = b.portalEntered;
     const bool isPassingThrough = previous && (previous == this || previous->target == this);
     if (!isOpen() || isPassingThrough || b.wasRestored()) return;
-    if (!previous) b.wasTurnedBack = false;
-    TakeBlock(b, enterDir);
+    if (!previous) {
+        b.wasTurnedBack = false;
+        b.portalsEntered.clear();
+    }
+    // A chain that leads round in a circle ends where it began.
+    if (std::ranges::count(b.portalsEntered, this, &Ref<Portal>::get) == 0) TakeBlock(b, enterDir);
 }
 
 void Portal::TakeBlock(Block& b, Vec3 enterDir) {
@@ -91,6 +113,7 @@ void Portal::TakeBlock(Block& b, Vec3 enterDir) {
     b.isTeleporting = true;
     if (b.portalEntered) Tween::Move(b.entity(), position(), kDrawInSeconds).With(Ease::InOutBack);
     b.portalEntered = this;
+    b.portalsEntered.emplace_back(this);
     OnPassage();
     Shrink(b).Then(this, [this, &b, enterDir] { ReleaseBlock(b, enterDir); });
 }

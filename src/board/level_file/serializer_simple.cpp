@@ -74,7 +74,7 @@ void SerializerSimple::FinishWritingSignificantData(BinaryWriter& bw) const {
 
 float SerializerSimple::ReadFiniteFloat(BinaryReader& br) {
     const float value = br.ReadFloat();
-    if (!(std::abs(value) <= kLargestFloat)) br.Fail();
+    if (!std::isfinite(value)) br.Fail();
     return value;
 }
 

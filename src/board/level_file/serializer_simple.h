@@ -62,9 +62,7 @@ public:
     static std::vector<SignificantValue> IndexValues(BinaryReader& br);
     /// Steps over one value.
     static void ReadTypedValue(BinaryReader& br, DataTypes type);
-    /// No value of a level, in cells, degrees or seconds, comes near this; one that does is damage.
-    static constexpr float kLargestFloat = 1e6f;
-    /// Fails the reader on a value that is not finite or is larger than `kLargestFloat`.
+    /// Fails the reader on a value that is not finite. How large a value may be is for the one who reads it to say.
     static float ReadFiniteFloat(BinaryReader& br);
 
 private:

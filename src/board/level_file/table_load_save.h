@@ -24,12 +24,14 @@ struct TableLoadSave {
     static std::optional<TableDescription> Load(std::string_view filename, LevelRoot& root);
     static std::optional<TableDescription> LoadFromMemory(ByteView bytes, LevelRoot& root);
     static bool ReadSignature(BinaryReader& br);
-    // These read what follows the version and the unique identifier. The reader has failed when that is damaged.
-    static void LoadVersion1(BinaryReader& br, TableDescription& tdesc);
-    static void LoadVersion2(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
-    static void LoadVersion3(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
-    static void LoadVersion4(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
-    static void LoadVersion5(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
+    // These read what follows the version and the unique identifier, and say what is wrong with a file that no board
+    // can be built from; nothing when one was built.
+
+    static std::string LoadVersion1(BinaryReader& br, TableDescription& tdesc);
+    static std::string LoadVersion2(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
+    static std::string LoadVersion3(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
+    static std::string LoadVersion4(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
+    static std::string LoadVersion5(BinaryReader& br, TableDescription& tdesc, LevelRoot& root);
     /// Lets every stored component of the blocks resolve its references.
     static void LinkBlocks(const TableDescription& tdesc);
 

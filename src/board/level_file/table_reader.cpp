@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
+#include "board/grid_creator.h"
 #include "board/level_file/table_load_save.h"
 #include "board/level_root.h"
 #include "host/core/log.h"
@@ -19,6 +21,8 @@ struct Layout {
 };
 
 constexpr std::uint16_t kLastVersionWithIdentifier = 2;
+/// In world units. So far away, neighbouring cells would have one and the same place.
+constexpr float kFarthestGround = 1e6f;
 
 struct ComponentRecord {
     std::string className;
@@ -89,25 +93,41 @@ Block* CreateBlock(const BinaryReader& br, const BlockRecord& record, const Layo
 }
 
 void DropUnplayableSolution(TableDescription& tdesc) {
-    const auto isMove = [](std::uint8_t step) { return step > 0 && step < TheInput::indexedDirections.size(); };
-    if (std::ranges::all_of(tdesc.solutionSteps, isMove)) return;
+    // 0 is a step of no move.
+    const auto isStep = [](std::uint8_t step) { return step < TheInput::indexedDirections.size(); };
+    if (std::ranges::all_of(tdesc.solutionSteps, isStep)) return;
     Log::Warning("[TableLoadSave] the solution holds a step that is no direction, and is ignored");
     tdesc.solutionSteps.clear();
 }
 
+/// Why a board cannot be built from a file that was read whole; empty when it can.
+std::string WhatIsWrongWithTheGround(const TableDescription& tdesc) {
+    if (std::max(tdesc.groundWidth, tdesc.groundHeight) > GridCreator::kMaxSteps) {
+        return fmt::format("its ground of {} by {} cells is larger than {} by {}", tdesc.groundWidth,
+                           tdesc.groundHeight, GridCreator::kMaxSteps, GridCreator::kMaxSteps);
+    }
+    if (std::max(std::abs(tdesc.groundCenterX), std::abs(tdesc.groundCenterZ)) > kFarthestGround) {
+        return fmt::format("its ground lies {} by {} away from the middle of the world", tdesc.groundCenterX,
+                           tdesc.groundCenterZ);
+    }
+    return {};
+}
+
 /// Goes through the whole file before it makes the first block, so that a damaged one leaves nothing to take back.
-void LoadBody(BinaryReader& br, TableDescription& tdesc, Entity* table, const Layout& layout) {
+std::string LoadBody(BinaryReader& br, TableDescription& tdesc, Entity* table, const Layout& layout) {
     ReadHeader(br, tdesc, layout);
     std::vector<BlockRecord> records;
     for (int left = br.ReadUInt16(); left > 0 && !br.failed(); --left) records.push_back(ReadBlockRecord(br, layout));
     if (layout.hasSolution) tdesc.solutionSteps = ReadCountedList(br, 1);
     if (layout.hasGroundStages) tdesc.stageValuesForGround = ReadCountedList(br, 3);
-    if (br.failed()) return;
+    if (br.failed()) return "cut short or damaged";
+    if (std::string wrong = WhatIsWrongWithTheGround(tdesc); !wrong.empty()) return wrong;
 
     DropUnplayableSolution(tdesc);
     TableLoadSave::ResetPrefabsList();
     for (const BlockRecord& record : records) tdesc.blocks.emplace_back(CreateBlock(br, record, layout, table));
     TableLoadSave::LinkBlocks(tdesc);
+    return {};
 }
 
 std::nullopt_t Reject(std::string_view reason) {
@@ -140,36 +160,37 @@ std::optional<TableDescription> TableLoadSave::LoadFromMemory(ByteView bytes, Le
     if (tdesc.version <= kLastVersionWithIdentifier) {
         tdesc.uniqueIdentifier = ToText(br.ReadBytes(TableDescription::kIdentifierLength));
     }
+    std::string wrong;
     switch (tdesc.version) {
-        case 1: LoadVersion1(br, tdesc); break;
-        case 2: LoadVersion2(br, tdesc, root); break;
-        case 3: LoadVersion3(br, tdesc, root); break;
-        case 4: LoadVersion4(br, tdesc, root); break;
-        case 5: LoadVersion5(br, tdesc, root); break;
+        case 1: wrong = LoadVersion1(br, tdesc); break;
+        case 2: wrong = LoadVersion2(br, tdesc, root); break;
+        case 3: wrong = LoadVersion3(br, tdesc, root); break;
+        case 4: wrong = LoadVersion4(br, tdesc, root); break;
+        case 5: wrong = LoadVersion5(br, tdesc, root); break;
         default: return Reject("Invalid map (invalid version)");
     }
-    if (br.failed()) return Reject("Invalid map (cut short or damaged)");
+    if (!wrong.empty()) return Reject(fmt::format("Invalid map ({})", wrong));
     return tdesc;
 }
 
-void TableLoadSave::LoadVersion1(BinaryReader& br, TableDescription& tdesc) {
-    LoadBody(br, tdesc, nullptr, {.hasTemplateNames = false});
+std::string TableLoadSave::LoadVersion1(BinaryReader& br, TableDescription& tdesc) {
+    return LoadBody(br, tdesc, nullptr, {.hasTemplateNames = false});
 }
 
-void TableLoadSave::LoadVersion2(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
-    LoadBody(br, tdesc, root.table(), {.trapsStartInactive = true});
+std::string TableLoadSave::LoadVersion2(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
+    return LoadBody(br, tdesc, root.table(), {.trapsStartInactive = true});
 }
 
-void TableLoadSave::LoadVersion3(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
-    LoadBody(br, tdesc, root.table(), {.reservedBytes = 6});
+std::string TableLoadSave::LoadVersion3(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
+    return LoadBody(br, tdesc, root.table(), {.reservedBytes = 6});
 }
 
-void TableLoadSave::LoadVersion4(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
-    LoadBody(br, tdesc, root.table(), {.hasSolution = true});
+std::string TableLoadSave::LoadVersion4(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
+    return LoadBody(br, tdesc, root.table(), {.hasSolution = true});
 }
 
-void TableLoadSave::LoadVersion5(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
-    LoadBody(br, tdesc, root.table(), {.hasSolution = true, .hasGroundStages = true});
+std::string TableLoadSave::LoadVersion5(BinaryReader& br, TableDescription& tdesc, LevelRoot& root) {
+    return LoadBody(br, tdesc, root.table(), {.hasSolution = true, .hasGroundStages = true});
 }
 
 void TableLoadSave::LinkBlocks(const TableDescription& tdesc) {

@@ -94,7 +94,7 @@ void BotPatrol::TryToStep() {
     const std::optional<Vec3> direction = ChooseDirection();
     if (!direction) return;
     const Vec3 target = Stepped(_player->position(), *direction);
-    if (_player->CanMoveTo(target) && Player::isOnTable(target) && !closeToPlayer(target)) {
+    if (_player->CanMoveTo(target) && _player->isOnTable(target) && !closeToPlayer(target)) {
         _player->MoveTo(target, [this](Player&) { OnMovementCompleted(); });
     } else {
         _timeToMove = kRetrySeconds;

@@ -138,7 +138,7 @@ void NormalPlayScreen::UseSolution() {
 
 void NormalPlayScreen::UpdateHintDirection() const {
     if (!_showsHintArrow) return;
-    const auto step = static_cast<size_t>(game->currentSolutionStep);
+    const auto step = static_cast<size_t>(game->HintedStep());
     solutionHint->setVisible(step < game->solution.size());
     if (solutionHint->visible()) solutionHint->SetDirection(TheInput::indexedDirections.at(game->solution[step]));
 }
