@@ -63,6 +63,8 @@ TEST_F(NarrationTest, SwipeLinesPlayOneAMoveAndEndWithTheLevel) {
     Win("U");
     GameEvents::Send(GameEvents::EventType::Swipe);
     EXPECT_THAT(bubbles(), testing::IsEmpty());
+    Do("wait 1");
+    EXPECT_FALSE(game().scriptActive()) << "the lines left over are dropped, so the idle animations come back";
 }
 
 TEST_F(NarrationTest, ABubbleFollowsItsSpeakerAndStaysOnTheScreen) {

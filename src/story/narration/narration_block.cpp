@@ -100,7 +100,9 @@ void NarrationBlock::OnGameStarted() {
 
 void NarrationBlock::OnGameEnded(bool won) {
     gameEnded = won;
-    // The end pauses the game for good, and the bubbles would be left pointing at nobody.
+    // The end pauses the game for good: queued lines would never play, and bubbles would be left pointing at nobody.
+    dialogueLines.clear();
+    dialogueLinesOnEvents.clear();
     for (TextBubble* bubble : textBubbles) {
         if (bubble) bubble->PopOut();
     }
