@@ -116,6 +116,12 @@ void NarrationBlock::OnDestroy() {
     }
 }
 
+// A box over the board would hide the lines, so the story waits for it as it waits for a pause.
+bool NarrationBlock::BoxIsUp() {
+    const Desktop* desktop = Desktop::main();
+    return desktop && desktop->hasModalWindowActive();
+}
+
 // A level is entered before its controller has gathered the board.
 TheGame* NarrationBlock::controller() const {
     return game ? game : TheGame::Instance;
@@ -183,8 +189,9 @@ void NarrationBlock::OnUpdate() {
     // Until the game starts there is nobody to speak.
     if (!_gameStarted || !game) return;
     std::erase_if(textBubbles, [](const TextBubble* bubble) { return !bubble; });
-    for (TextBubble* bubble : textBubbles) bubble->paused = game->paused();
-    if (game->paused()) return;
+    const bool held = game->paused() || BoxIsUp();
+    for (TextBubble* bubble : textBubbles) bubble->paused = held;
+    if (held) return;
 
     dialogueTimer += Time::delta();
     if (!dialogueLines.empty() && dialogueTimer >= dialogueLines.front().moment) PlayFirstOf(dialogueLines);
