@@ -1,6 +1,7 @@
 #include "board/blocks/finishing_point.h"
 #include "host/animation/animator.h"
 #include "host/canvas/canvas.h"
+#include "host/files/preferences.h"
 #include "host/scene/scene.h"
 #include "host/scene/templates.h"
 #include "rules/ghosts_simulation.h"
@@ -226,6 +227,16 @@ TEST_F(TutorialTest, ATipLiftsItsDimmerHoweverItEnds) {
         Do("wait 1");
         EXPECT_TRUE(IsClear() && !dimmer().blocksInput());
     }
+}
+
+TEST_F(TutorialTest, ATipThatArmsItselfIsActiveEvenWhenItWillNotShow) {
+    Enter();
+    Preferences::SetInt("SeenTip", 1);
+    ShowUITutorial& tip = AddTip("PauseButton", "tooltip; text:BLOCK_BOY");
+    tip.flagCondition = "SeenTip";
+    tip.activateOnStart = true;
+    Do("wait 1");
+    EXPECT_TRUE(tip.isActive() && IsClear());
 }
 
 TEST_F(TutorialTest, ADelayedDimmerIsCalledOffByHiding) {

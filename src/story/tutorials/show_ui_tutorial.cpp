@@ -32,7 +32,11 @@ void ShowUITutorial::MarkAsRead() {
 }
 
 void ShowUITutorial::OnUpdate() {
-    if (std::exchange(mustActivateOnStart, false)) CheckFlagCondition();
+    // Armed even when used up, so that the screen does not arm it again.
+    if (std::exchange(mustActivateOnStart, false)) {
+        activated = true;
+        CheckFlagCondition();
+    }
     if (std::exchange(mustShowTutorial, false)) {
         ParseText();
         MarkAsRead();
