@@ -229,6 +229,21 @@ TEST_F(TutorialTest, ATipLiftsItsDimmerHoweverItEnds) {
     }
 }
 
+TEST_F(TutorialTest, ADimmerWithoutATooltipLiftsAtATapOrTheBackKey) {
+    for (const char* release : {"tap 0.5 0.5", "key back"}) {
+        Enter();
+        ShowUITutorial& tip = AddTip("PauseButton", "highlight RetryButton");
+        int completions = 0;
+        tip.Activate([&] { ++completions; });
+        Do("wait 1");
+        EXPECT_TRUE(IsDimmed() && dimmer().blocksInput()) << release;
+        Do(release);
+        Do("wait 1");
+        EXPECT_TRUE(IsClear() && !tip.isActive()) << release;
+        EXPECT_EQ(completions, 1) << release;
+    }
+}
+
 TEST_F(TutorialTest, ATipThatArmsItselfIsActiveEvenWhenItWillNotShow) {
     Enter();
     Preferences::SetInt("SeenTip", 1);
