@@ -109,6 +109,27 @@ TEST_F(TutorialTest, ATooltipAndAHoleFrameTheBlocksOfAClassUntilASwipe) {
     EXPECT_TRUE(IsClear());
 }
 
+// Blocks of a stage not yet shown, or put away by the script, are inactive but still of the board.
+TEST_F(TutorialTest, TheHelpersSeeTheInactiveBlocksOfTheBoardToo) {
+    std::vector<Rect> holes;
+    for (const bool putAway : {false, true}) {
+        Enter(
+            "tutorial: at=0,1 text=\"cmd:highlight pos:type:FinishingPoint\"\ntutorial: at=3,0 "
+            "text=cmd:tutorialdummy\n");
+        if (putAway) game().finishingPoints[1]->entity().setActive(false);
+        Do("moves U; wait 1");
+        holes.push_back(dimmer().highlightRect());
+    }
+    EXPECT_EQ(holes[0], holes[1]);
+
+    Do("moves D; wait 1");
+    for (TutorialBlock* area : Scene::FindAll<TutorialBlock>()) area->entity().setActive(false);
+    EXPECT_TRUE(TutorialBlock::ContainsCommand("dummy"));
+    TutorialBlock::ShowMessage("BLOCK_CAT", nullptr);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("Cat") && TutorialBlock::ThereAreTutorialMessages());
+}
+
 TEST_F(TutorialTest, CommandsPulseTheGoalsAndPreviewTheSolution) {
     Enter("tutorial: at=0,1 text=\"cmd:pulse finishingpoints\"\ntutorial: at=2,1 text=cmd:ghosts\n");
     const Animator& pulse = *game().finishingPoints[0]->entity().FindBelow<Animator>();
