@@ -19,6 +19,12 @@ public:
     Ref<Camera> mainCamera;
     int layerToUse = 0;
 
+    /// Puts the landscape, and the cameras under "Cameras", on a render layer that no other live landscape uses, so
+    /// that no camera draws two landscapes. The layer is chosen once; later calls put back what others have moved.
+    void TakeOwnLayer();
+    /// A landscape swapped in goes on the layer of the one it replaces, since its camera films both as they cross.
+    void ShareLayerOf(LandscapeComposer& leaving);
+
     /// The child "Cameras", made when it is missing.
     Entity& GetCamerasRoot();
     /// Finds the landscape's camera, or makes one.
@@ -29,6 +35,11 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+
+private:
+    /// The first of the landscape layers that no other landscape holds.
+    int FreeLayer() const;
+    void PutOnLayer(int layer);
 };
 
 /// Marks a layer of the scenery, which slides and fades as one when landscapes are swapped.

@@ -140,7 +140,7 @@ void LandscapeComposerTransition::PrepareTransition() {
     nextLayers = RefsBelow<LandscapeComposerLayer>(nextScene);
     nextLayersFade = RecordLooks(nextLayers);
     for (const FadeInformation& look : nextLayersFade) look.SetToZero();
-    nextLandscape->entity().SetLayerBelow(entity().layer);
+    if (auto* composer = entity().Get<LandscapeComposer>()) nextLandscape->ShareLayerOf(*composer);
 }
 
 void LandscapeComposerTransition::SpawnNextLandscape() {
