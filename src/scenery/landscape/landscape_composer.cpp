@@ -44,6 +44,8 @@ void LandscapeComposer::OnStart() {
 
 void LandscapeComposer::OnUpdate() {
     if (mainCamera) mainCamera->backgroundColor = backgroundColor;
+    // Play can end while a landscape lives, and one made by the level screen may start while a level still closes.
+    if (!_standsStill) DisableThingsForMenu();
 }
 
 void LandscapeComposer::TakeOwnLayer() {
@@ -101,6 +103,7 @@ void LandscapeComposer::CreateCameras() {
 
 void LandscapeComposer::DisableThingsForMenu() {
     if (GameSession::gameState == GameSession::GameState::Playing) return;
+    _standsStill = true;
     for (Animator* animator : entity().FindAllBelow<Animator>()) animator->speed = 0;
 }
 

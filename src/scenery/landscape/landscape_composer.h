@@ -29,8 +29,10 @@ public:
     Entity& GetCamerasRoot();
     /// Finds the landscape's camera, or makes one.
     void CreateCameras();
-    /// Outside play, stops the landscape's animators.
+    /// Outside play, stops the landscape's animators for good.
     void DisableThingsForMenu();
+    /// Stopped for good: it was shown outside play, or play ended while it was shown.
+    bool standsStill() const { return _standsStill; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -40,6 +42,8 @@ private:
     /// The first of the landscape layers that no other landscape holds.
     int FreeLayer() const;
     void PutOnLayer(int layer);
+
+    bool _standsStill = false;
 };
 
 /// Marks a layer of the scenery, which slides and fades as one when landscapes are swapped.
