@@ -111,6 +111,18 @@ TEST_F(LandscapesTest, EachCameraDrawsItsOwnLandscapeAlone) {
     EXPECT_LT(Difference(alone, Shoot()), 0.001f);
 }
 
+TEST_F(LandscapesTest, ASwapWithoutBackdropsEndsWithItsLayers) {
+    Entity& denial = Show(0);
+    const Ref<Entity> old = &denial;
+    denial.Find("GradientBack")->Destroy();
+    denial.Find("GradientFront")->Destroy();
+    RunSeconds(0.1f);
+    Entity& anger = Swap(denial, kUp);
+    RunSeconds(2);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Scene::roots(), std::vector{&anger});
+}
+
 // Each swap but the first starts from a landscape that was itself swapped in.
 TEST_F(LandscapesTest, SwapsGlideFromPictureToPictureAndLeaveNothingBehind) {
     Relaunch(135, 240, GameSession::GameState::Default);
