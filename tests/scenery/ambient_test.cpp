@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "host/input/input.h"
 #include "host/input/screen.h"
 #include "host/scene/templates.h"
@@ -195,6 +197,39 @@ TEST_F(AmbientTest, AnIdleFaceUsesEveryTriggerAndAStepCallsItBack) {
     face.setPosition(kRight * 2.0f);
     RunFrames(2);
     EXPECT_EQ(animator.state(), "Idle");
+}
+
+// The eyes draw nothing: the figure shows their look, unless its own animation says something of the face.
+TEST_F(AmbientTest, AFigureShowsWhatItsEyesDoWhereItsBodySaysNothingOfTheFace) {
+    struct Case {
+        const char* body;
+        Vec3 eyes;
+        bool shut;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"01.idle fix right", Vec3(0), false, "open"}, Case{"01.idle fix right", kLeft, false, "glance_back"},
+          Case{"01.idle fix left", kLeft, false, "glance_ahead"},
+          Case{"01.idle fix left", kRight, false, "glance_back"},
+          Case{"01.idle fix right", Vec3(0, 0, 0.5f), false, "glance_up"},
+          Case{"01.idle fix right", Vec3(0), true, "shut"}, Case{"03.idle jump right", kRight, false, "smile"}}) {
+        auto& figure = Entity::Create("Figure").Add<SkeletonAnimation>();
+        figure.Load("Skeletons/boy");
+        Entity& eyes = figure.entity().AddChild("Eyes");
+        auto& behaviour = eyes.Add<EyesBehaviour>();
+        behaviour.eyesBlink = &eyes.AddChild("Shut");
+        figure.entity().Add<SkeletonFace>().eyes = &eyes;
+        RunSeconds(1);
+        figure.Play(c.body, true)->time = 0.3f;
+        eyes.setLocalPosition(c.eyes * 1.05f);
+        behaviour.eyesBlink->setActive(c.shut);
+        RunFrames(2);
+        const std::optional<size_t> sprite = figure.PlacedBones()[*figure.data()->FindBone("face")].sprite;
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(figure.data()->sprites[*sprite], fmt::format("Sprites/figures/faces/{}", c.shown))
+            << c.body << " " << c.eyes.x;
+        figure.entity().Destroy();
+    }
 }
 
 }  // namespace

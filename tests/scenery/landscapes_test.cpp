@@ -99,6 +99,30 @@ TEST_F(LandscapesTest, TheyStandStillOutsidePlayAndLiveTheSameWayForTheSameSeed)
     }
 }
 
+// As when the level screen opens over a level of another chapter: each landscape is filmed into its own picture.
+TEST_F(LandscapesTest, EachCameraDrawsItsOwnLandscapeAlone) {
+    Relaunch(135, 240, GameSession::GameState::Default);
+    Stilled(Show(1));
+    RunSeconds(0.1f);
+    const Pixels alone = Shoot();
+    Entity& other = Stilled(Show(0));
+    other.FindBelow<Camera>()->target = Texture::CreateTarget(54, 96);
+    RunSeconds(0.1f);
+    EXPECT_LT(Difference(alone, Shoot()), 0.001f);
+}
+
+TEST_F(LandscapesTest, ASwapWithoutBackdropsEndsWithItsLayers) {
+    Entity& denial = Show(0);
+    const Ref<Entity> old = &denial;
+    denial.Find("GradientBack")->Destroy();
+    denial.Find("GradientFront")->Destroy();
+    RunSeconds(0.1f);
+    Entity& anger = Swap(denial, kUp);
+    RunSeconds(2);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Scene::roots(), std::vector{&anger});
+}
+
 // Each swap but the first starts from a landscape that was itself swapped in.
 TEST_F(LandscapesTest, SwapsGlideFromPictureToPictureAndLeaveNothingBehind) {
     Relaunch(135, 240, GameSession::GameState::Default);

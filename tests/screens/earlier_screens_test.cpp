@@ -125,11 +125,15 @@ TEST_F(EarlierScreensTest, TheOptionsBoxReturnsToTheBoxBeforeIt) {
 TEST_F(EarlierScreensTest, PagesTurnWithoutWrappingAndAnUnlockedOneStartsItsLevel) {
     Open("ChapterSelectScreen");
     EXPECT_EQ(Preferences::GetInt("Chapter1Usage"), 1);
+    const UiRect& strip = UiRect::Of(*Scene::Find<ChapterSelectScreen>()->entity().Find("Content/Chapters"));
+    const float firstPage = strip.anchoredPosition().x;
     Do("tap PrevChapterButton; wait 1");
     EXPECT_TRUE(Shows("Chapter I"));
-    Do("swipe left; wait 1; tap NextChapterButton; wait 1");
+    Do("swipe left; wait 1; tap NextChapterButton; wait 3");
     EXPECT_TRUE(Shows("Chapter II"));
     EXPECT_FALSE(Shows("Chapter I"));
+    EXPECT_EQ(strip.anchoredPosition().x, firstPage - static_cast<float>(Desktop::main()->width()))
+        << "the strip comes to rest";
 
     Do("tap UnlockThisChapterButton; wait 1; tap UnlockAllButton; wait 1");
     EXPECT_EQ(Preferences::GetInt("Chapter2Usage"), 1);

@@ -1,3 +1,4 @@
+#include "host/animation/animator.h"
 #include "host/scene/scene.h"
 #include "host/scene/templates.h"
 #include "scenery/landscape/landscape_composer.h"
@@ -83,6 +84,19 @@ TEST_F(LevelScreen, GlidesToANewChapterOnceAndThenOpensWhereItWasLeft) {
     EXPECT_EQ(chapter(), 1);
     const auto numbers = Scene::FindAll<NumberFromSprites>();
     EXPECT_EQ(std::ranges::min(numbers, {}, &NumberFromSprites::number)->number, kLevelsPerChapter + 1);
+}
+
+// The level screen opens while the level that it follows is still closing.
+TEST_F(LevelScreen, ItsLandscapeStandsStillAfterALevel) {
+    for (const char* way : {"key back; until GamePausedBox; tap ExitButton", "moves UUU; wait 2; tap ExitButton"}) {
+        Do("level 2 1; wait 1");
+        Do(way);
+        Do("until LevelSelectScreenFinal; wait 2");
+        EXPECT_NE(GameSession::gameState, GameSession::GameState::Playing) << way;
+        const LandscapeComposer& shown = *Scene::Find<LandscapeComposer>();
+        EXPECT_TRUE(shown.standsStill()) << way;
+        for (const Animator* animator : shown.entity().FindAllBelow<Animator>()) EXPECT_EQ(animator->speed, 0) << way;
+    }
 }
 
 TEST_F(LevelScreen, AGridIsCentredOnItsFullRows) {

@@ -1,5 +1,6 @@
 #include "drive/playing.h"
 #include "host/core/strings.h"
+#include "host/files/preferences.h"
 #include "host/graphics/renderer.h"
 #include "host/scene/scene.h"
 #include "session/game_events.h"
@@ -63,6 +64,20 @@ TEST_F(NarrationTest, SwipeLinesPlayOneAMoveAndEndWithTheLevel) {
     Win("U");
     GameEvents::Send(GameEvents::EventType::Swipe);
     EXPECT_THAT(bubbles(), testing::IsEmpty());
+    Do("wait 1");
+    EXPECT_FALSE(game().scriptActive()) << "the lines left over are dropped, so the idle animations come back";
+}
+
+// The rate prompt opens as the next level begins, over the first lines of its story.
+TEST_F(NarrationTest, ABoxOverTheBoardHoldsTheLines) {
+    SetScriptedLevel(1, 4, "@1,2\nraw:Look! The swing is moving!");
+    Preferences::SetInt(NormalPlayScreen::kDisplayRateThisAppOnNextLevel, 1);
+    Do("level 1 3");
+    Win();
+    Do("tap NextButton; until RateThisApp; wait 4");
+    EXPECT_THAT(bubbles(), testing::IsEmpty());
+    Do("tap RateLaterButton; wait 1.5");
+    EXPECT_TRUE(Shows("Look! The swing is moving!"));
 }
 
 TEST_F(NarrationTest, ABubbleFollowsItsSpeakerAndStaysOnTheScreen) {

@@ -1,6 +1,7 @@
 #include "board/blocks/finishing_point.h"
 #include "host/animation/animator.h"
 #include "host/canvas/canvas.h"
+#include "host/files/preferences.h"
 #include "host/scene/scene.h"
 #include "host/scene/templates.h"
 #include "rules/ghosts_simulation.h"
@@ -106,6 +107,27 @@ TEST_F(TutorialTest, ATooltipAndAHoleFrameTheBlocksOfAClassUntilASwipe) {
     Do("swipe up; wait 2");
     EXPECT_EQ(row(), 1);
     EXPECT_TRUE(IsClear());
+}
+
+// Blocks of a stage not yet shown, or put away by the script, are inactive but still of the board.
+TEST_F(TutorialTest, TheHelpersSeeTheInactiveBlocksOfTheBoardToo) {
+    std::vector<Rect> holes;
+    for (const bool putAway : {false, true}) {
+        Enter(
+            "tutorial: at=0,1 text=\"cmd:highlight pos:type:FinishingPoint\"\ntutorial: at=3,0 "
+            "text=cmd:tutorialdummy\n");
+        if (putAway) game().finishingPoints[1]->entity().setActive(false);
+        Do("moves U; wait 1");
+        holes.push_back(dimmer().highlightRect());
+    }
+    EXPECT_EQ(holes[0], holes[1]);
+
+    Do("moves D; wait 1");
+    for (TutorialBlock* area : Scene::FindAll<TutorialBlock>()) area->entity().setActive(false);
+    EXPECT_TRUE(TutorialBlock::ContainsCommand("dummy"));
+    TutorialBlock::ShowMessage("BLOCK_CAT", nullptr);
+    Do("wait 1");
+    EXPECT_TRUE(Shows("Cat") && TutorialBlock::ThereAreTutorialMessages());
 }
 
 TEST_F(TutorialTest, CommandsPulseTheGoalsAndPreviewTheSolution) {
@@ -226,6 +248,31 @@ TEST_F(TutorialTest, ATipLiftsItsDimmerHoweverItEnds) {
         Do("wait 1");
         EXPECT_TRUE(IsClear() && !dimmer().blocksInput());
     }
+}
+
+TEST_F(TutorialTest, ADimmerWithoutATooltipLiftsAtATapOrTheBackKey) {
+    for (const char* release : {"tap 0.5 0.5", "key back"}) {
+        Enter();
+        ShowUITutorial& tip = AddTip("PauseButton", "highlight RetryButton");
+        int completions = 0;
+        tip.Activate([&] { ++completions; });
+        Do("wait 1");
+        EXPECT_TRUE(IsDimmed() && dimmer().blocksInput()) << release;
+        Do(release);
+        Do("wait 1");
+        EXPECT_TRUE(IsClear() && !tip.isActive()) << release;
+        EXPECT_EQ(completions, 1) << release;
+    }
+}
+
+TEST_F(TutorialTest, ATipThatArmsItselfIsActiveEvenWhenItWillNotShow) {
+    Enter();
+    Preferences::SetInt("SeenTip", 1);
+    ShowUITutorial& tip = AddTip("PauseButton", "tooltip; text:BLOCK_BOY");
+    tip.flagCondition = "SeenTip";
+    tip.activateOnStart = true;
+    Do("wait 1");
+    EXPECT_TRUE(tip.isActive() && IsClear());
 }
 
 TEST_F(TutorialTest, ADelayedDimmerIsCalledOffByHiding) {

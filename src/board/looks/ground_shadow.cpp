@@ -28,18 +28,21 @@ void GroundShadow::FitToNewBoard() {
     BuildMesh();
 }
 
-float GroundShadow::distanceToMiddleLine(Vec3 p) {
-    if (!_middle) {
-        const Vec3 center = TheGame::Instance ? TheGame::Instance->blocks.GetGroundCenter(Blocks::kAllStages) : Vec3(0);
-        _middle = {center, Normalized(glm::cross(kUp, direction)), direction};
-    }
-    const Vec3 away = Planar(p - _middle->middlePoint);
-    const float distance = glm::length(glm::cross(_middle->middleLine, away));
-    return glm::dot(_middle->middlePlane, away) > 0 ? distance : -distance;
+GroundShadow::Middle GroundShadow::MiddleThrough(Vec3 point) const {
+    return {point, Normalized(glm::cross(kUp, direction)), direction};
 }
 
+float GroundShadow::distanceToMiddleLine(Vec3 p) const {
+    const Middle middle = _middle.value_or(MiddleThrough(Vec3(0)));
+    const Vec3 away = Planar(p - middle.middlePoint);
+    const float distance = glm::length(glm::cross(middle.middleLine, away));
+    return glm::dot(middle.middlePlane, away) > 0 ? distance : -distance;
+}
+
+// A stage shown or hidden later keeps the line, so that the shadow does not jump under the board.
 void GroundShadow::BuildMesh() {
     if (!TheGame::Instance) return;
+    if (!_middle) _middle = MiddleThrough(TheGame::Instance->blocks.GetGroundCenter(Blocks::kAllStages));
     Mesh mesh;
     for (Block* cell : TheGame::Instance->blocks.ground) {
         if (!cell || !cell->entity().active()) continue;
@@ -53,7 +56,7 @@ void GroundShadow::BuildMesh() {
     renderer.setSharedMaterial(material);
 }
 
-void GroundShadow::AddStrip(Mesh& mesh, Vec3 cell, Vec3 side) {
+void GroundShadow::AddStrip(Mesh& mesh, Vec3 cell, Vec3 side) const {
     const size_t strips = mesh.vertices.size() / kVerticesPerStrip;
     const Vec3 centre = Stepped(cell, side, 0.5f) + kDown * (kDropPerStrip * static_cast<float>(strips));
     const Vec3 a = Stepped(centre, glm::cross(side, kUp), 0.5f);
@@ -71,7 +74,7 @@ void GroundShadow::AddStrip(Mesh& mesh, Vec3 cell, Vec3 side) {
     mesh.triangles.insert(mesh.triangles.end(), {t, t + 2, t + 3, t, t + 3, t + 1});
 }
 
-Color GroundShadow::ColorAt(Vec3 vertex) {
+Color GroundShadow::ColorAt(Vec3 vertex) const {
     const float faded = Clamp01(std::pow(Clamp01(distanceToMiddleLine(vertex) / length), gradientPower));
     return color.WithAlpha(color.a * (1 - faded));
 }

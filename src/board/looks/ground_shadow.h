@@ -23,8 +23,9 @@ public:
     /// The same, with a new middle line.
     void FitToNewBoard();
     void BuildMesh();
-    /// Positive on the side that the light points to. The line is that of the first board it was asked about.
-    float distanceToMiddleLine(Vec3 p);
+    /// Positive on the side that the light points to. The line is that of the board for which the mesh was first
+    /// built, or fitted anew; before any, it runs through the origin.
+    float distanceToMiddleLine(Vec3 p) const;
 
     void OnUpdate() override;
 
@@ -35,8 +36,9 @@ private:
         Vec3 middlePlane;  ///< Its normal.
     };
 
-    void AddStrip(Mesh& mesh, Vec3 cell, Vec3 side);
-    Color ColorAt(Vec3 vertex);
+    Middle MiddleThrough(Vec3 point) const;
+    void AddStrip(Mesh& mesh, Vec3 cell, Vec3 side) const;
+    Color ColorAt(Vec3 vertex) const;
 
     bool _firstFrame = true;
     std::optional<Middle> _middle;

@@ -44,7 +44,7 @@ void Butterflies::OnStart() {
 }
 
 void Butterflies::OnUpdate() {
-    if (!AmbientLifeRuns() || !source) return;
+    if (!AmbientLifeRuns(entity()) || !source) return;
     RetireOne();
     if (numButterflies >= kMostButterflies) return;
     Run(Spawn(Random::Float(0, kLongestWait)));

@@ -24,6 +24,8 @@ constexpr float kLongestBlink = 2.5f;
 // How long the eyes rest on what they glanced at before they come back.
 constexpr float kShortestLook = 1;
 constexpr float kLongestLook = 2;
+// Eyes that are more than halfway to a glance show it.
+constexpr float kGlanceShown = kGlanceReach / 2;
 
 }  // namespace
 
@@ -116,6 +118,47 @@ Routine FaceBehaviour::_Blink() {
 Routine FaceBehaviour::_Look(Vec3 dir, float delay, float /*speed*/) {
     co_await Seconds(delay);
     if (dir.x != 0) Trigger(dir.x < 0 ? "LookLeft" : "LookRight");
+}
+
+void SkeletonFace::OnStart() {
+    figure = entity().Get<SkeletonAnimation>();
+}
+
+// The body's animations may clear every track, the face's too; it is then played again.
+void SkeletonFace::OnLateUpdate() {
+    if (eyes) return Show(LookOfEyes());
+    if (shown) Show(*shown);
+}
+
+void SkeletonFace::Show(Look look) {
+    if (!figure || (look == shown && figure->track(kTrack))) return;
+    shown = look;
+    figure->Play(AnimationOf(look), false, kTrack);
+}
+
+std::string_view SkeletonFace::AnimationOf(Look look) const {
+    switch (look) {
+        case Look::Shut: return "face shut";
+        case Look::Left:
+        case Look::Right: return (look == Look::Right) != facesLeft() ? "face ahead" : "face back";
+        case Look::Up: return "face up";
+        default: return "face rest";
+    }
+}
+
+SkeletonFace::Look SkeletonFace::LookOfEyes() const {
+    const auto* behaviour = eyes->Get<EyesBehaviour>();
+    if (behaviour && behaviour->eyesBlink && behaviour->eyesBlink->active()) return Look::Shut;
+    const Vec3 glance = eyes->localPosition();
+    if (std::abs(glance.x) > kGlanceShown) return glance.x < 0 ? Look::Left : Look::Right;
+    const float halfwayUp = kGlanceShown * kGlances.back().z;
+    return glance.z > halfwayUp ? Look::Up : Look::Rest;
+}
+
+// Figures that face left play their animations mirrored.
+bool SkeletonFace::facesLeft() const {
+    const std::optional<size_t> face = figure->data() ? figure->data()->FindBone("face") : std::nullopt;
+    return face && glm::determinant(figure->PlacedBones()[*face].matrix) < 0;
 }
 
 }  // namespace marivole

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "host/animation/animator.h"
+#include "host/animation/skeleton_animation.h"
 
 namespace marivole {
 
@@ -68,6 +72,33 @@ private:
     void Trigger(std::string_view name);
 
     Ref<Animator> animator;
+};
+
+/// The looks of an idle face on a figure whose skeleton draws the face: the skeleton's animations "face rest", "face
+/// shut", "face ahead", "face back" and "face up". They play on a track beneath the body's, so that an animation of
+/// the body that says anything of the face wins, and the looks show only while it says nothing. With `eyes` set, it
+/// shows what the eye objects of an `EyesBehaviour` do, since they draw nothing themselves.
+class SkeletonFace : public Component {
+public:
+    /// Left and right are the world's; the figure turns them into ahead and back by the way it faces.
+    enum class Look { Rest, Shut, Left, Right, Up };
+    static constexpr int kTrack = -1;
+
+    /// At rest on the figure's origin.
+    Ref<Entity> eyes;
+
+    void Show(Look look);
+
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+private:
+    std::string_view AnimationOf(Look look) const;
+    Look LookOfEyes() const;
+    bool facesLeft() const;
+
+    Ref<SkeletonAnimation> figure;
+    std::optional<Look> shown;
 };
 
 }  // namespace marivole

@@ -99,7 +99,7 @@ void FallingLeaf::Wither() {
 }
 
 bool FallingLeaves::sheds() const {
-    return AmbientLifeRuns() && spawnRate > 0 && !sprites.empty();
+    return AmbientLifeRuns(entity()) && spawnRate > 0 && !sprites.empty();
 }
 
 void FallingLeaves::OnStart() {

@@ -36,7 +36,7 @@ void FlowerLoosingPetals::OnCreate() {
 }
 
 void FlowerLoosingPetals::OnStart() {
-    if (!AmbientLifeRuns()) return;
+    if (!AmbientLifeRuns(entity())) return;
     ++totalFlowers;
     initialScale = entity().localScale();
     CreateEffect();
@@ -60,7 +60,7 @@ void FlowerLoosingPetals::CreateEffect() {
 }
 
 void FlowerLoosingPetals::OnUpdate() {
-    if (!AmbientLifeRuns()) return;
+    if (!AmbientLifeRuns(entity())) return;
     if (std::exchange(unbloomFinished, false)) Run(Bloom(RandomRest()));
     if (!bloomFinished) return;
     unbloomTimer -= Time::delta();

@@ -22,14 +22,14 @@ void WaterBigHighlights::OnCreate() {
 }
 
 void WaterBigHighlights::OnStart() {
-    if (!AmbientLifeRuns()) return;
+    if (!AmbientLifeRuns(entity())) return;
     initialPos = entity().localPosition();
     fadedColor = initialColor.WithAlpha(transparentAlpha);
     DoAnim();
 }
 
 void WaterBigHighlights::OnUpdate() {
-    if (!AmbientLifeRuns() || !animFinished) return;
+    if (!AmbientLifeRuns(entity()) || !animFinished) return;
     animFinished = false;
     goBack = !goBack;
     DoAnim();
@@ -65,7 +65,7 @@ void WaterReflections::OnStart() {
     const glm::ivec2 pixels(Screen::size() * Vec2(1, waterLine) * bufferScale);
     if (reflectionsQuad) reflectionsQuad->setEnabled(false);
     const bool possible = mainCamera && camera && reflectionsQuad && pixels.x > 0 && pixels.y > 0;
-    if (!possible || !AmbientLifeRuns() || Screen::height < kLeastHeightForReflections) {
+    if (!possible || !AmbientLifeRuns(entity()) || Screen::height < kLeastHeightForReflections) {
         if (reflectionsQuad) reflectionsQuad->entity().setActive(false);
         entity().setActive(false);
         return;

@@ -7,7 +7,7 @@ namespace marivole {
 
 void WeatherByProgress::OnCreate() {
     const int chapter = GameSession::currentChapter;
-    if (!AmbientLifeRuns() || chapter < 0 || chapter >= std::ssize(GameSession::chapters)) return;
+    if (!AmbientLifeRuns(entity()) || chapter < 0 || chapter >= std::ssize(GameSession::chapters)) return;
     const int lastLevel = GameSession::chapters[chapter].levelCount - 1;
     if (lastLevel <= 0) return;
     const float progress = Clamp01(static_cast<float>(GameSession::currentPlaying) / static_cast<float>(lastLevel));

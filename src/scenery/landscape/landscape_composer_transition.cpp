@@ -115,15 +115,20 @@ void LandscapeComposerTransition::StartTransition(Vec3 dir) {
 
     const float untilIn = OffsetLayers(nextLayers, nextLayersFade, transitionInterpolationIn, dir, 1);
     const float untilOut = OffsetLayers(currentLayers, currentLayersFade, transitionInterpolationOut, dir, 0);
+    const float untilDone = std::max(untilIn, untilOut);
     const auto cleanUp = [self = Ref<LandscapeComposerTransition>(this)] {
         if (self) self->CleanUp();
     };
+    bool crossFades = false;
     for (size_t i = 0; i < nextGradients.size(); ++i) {
         if (!nextGradients[i] || !currentGradients[i]) continue;
-        nextGradients[i]->FadeFrom(*currentGradients[i], std::max(untilIn, untilOut), transitionInterpolationIn,
-                                   cleanUp);
+        nextGradients[i]->FadeFrom(*currentGradients[i], untilDone, transitionInterpolationIn, cleanUp);
         nextGradients[i]->UpdateColors(1);
+        crossFades = true;
     }
+    // Without a pair of backdrops to wait for, the swap ends with its layers. A tween, as the cross-fade is, runs on
+    // while the landscape is switched off.
+    if (!crossFades) Tween::Value(entity(), 0.0f, 1.0f, untilDone, [](float) {}).Then(this, cleanUp);
 }
 
 void LandscapeComposerTransition::PrepareTransition() {
@@ -140,7 +145,7 @@ void LandscapeComposerTransition::PrepareTransition() {
     nextLayers = RefsBelow<LandscapeComposerLayer>(nextScene);
     nextLayersFade = RecordLooks(nextLayers);
     for (const FadeInformation& look : nextLayersFade) look.SetToZero();
-    nextLandscape->entity().SetLayerBelow(entity().layer);
+    if (auto* composer = entity().Get<LandscapeComposer>()) nextLandscape->ShareLayerOf(*composer);
 }
 
 void LandscapeComposerTransition::SpawnNextLandscape() {

@@ -87,6 +87,7 @@ void MeshExtrude::CreateExtrusion() {
     MeshRenderer& renderer = CreateComponents();
     renderer.setSharedMaterial(material);
     const std::vector<MeshEdge> silhouette = MeshEdge::GetSilouhette2d(GatherOutline(), Normalized(extrusionDirection));
+    HideMerged();
     renderer.setEnabled(!silhouette.empty());
     if (silhouette.empty()) return;
 
@@ -99,16 +100,21 @@ void MeshExtrude::CreateExtrusion() {
     entity().setLocalScale(1);
 }
 
-std::vector<MeshEdge> MeshExtrude::GatherOutline() {
+std::vector<MeshEdge> MeshExtrude::GatherOutline() const {
     std::vector<MeshEdge> outline;
     MeshEdge::GetMeshEdges(*sourceMesh, outline);
+    for (const MeshExtrude* member : collapseWith) {
+        if (member && member->sourceMesh) MeshEdge::GetMeshEdges(*member->sourceMesh, outline);
+    }
+    return outline;
+}
+
+void MeshExtrude::HideMerged() const {
     for (MeshExtrude* member : collapseWith) {
         if (!member) continue;
-        if (member->sourceMesh) MeshEdge::GetMeshEdges(*member->sourceMesh, outline);
         member->CreateComponents().setEnabled(false);
         member->collapsedAlready = true;
     }
-    return outline;
 }
 
 Mesh MeshExtrude::Sweep(const std::vector<MeshEdge>& edges) const {

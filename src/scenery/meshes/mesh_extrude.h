@@ -54,7 +54,10 @@ public:
     void OnStart() override;
 
 private:
-    std::vector<MeshEdge> GatherOutline();
+    /// Its own footprint's edges and those of the extrusions merged into it.
+    std::vector<MeshEdge> GatherOutline() const;
+    /// The strips of the extrusions merged into it, since its own covers them.
+    void HideMerged() const;
     Mesh Sweep(const std::vector<MeshEdge>& edges) const;
 };
 

@@ -56,6 +56,8 @@ void PlayScreen::OnCreate() {
     gameAreaProjection->MakeFirstSibling();
     gameAreaProjection->setActive(false);
     OnWindowFinishedShowing.Subscribe(this, [this] { OnWindowShown(); });
+    // The level screen opens while this one is still closing, and its landscape must find play over.
+    OnWindowStartClosing.Subscribe(this, [this] { EndPlay(); });
     GameSession::gameState = GameSession::GameState::Playing;
 }
 
@@ -91,12 +93,16 @@ void PlayScreen::OnUpdate() {
 
 void PlayScreen::OnDestroy() {
     GameScreen::OnDestroy();
-    GameSession::gameState = GameSession::GameState::Default;
+    EndPlay();
     if (Desktop* desktop = Desktop::main()) {
         desktop->windowsQueue.RemoveAll();
         desktop->Background().setActive(true);
     }
     if (gameArea) gameArea->Destroy();
+}
+
+void PlayScreen::EndPlay() {
+    if (!std::exchange(playEnded, true)) GameSession::gameState = GameSession::GameState::Default;
 }
 
 void PlayScreen::OnWindowShown() const {

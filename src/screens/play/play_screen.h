@@ -97,6 +97,8 @@ private:
     LandscapeComposer* landscape() const;
     Vec3 CameraShiftedBy(float halfViews) const;
 
+    /// Once: a play screen opened meanwhile has begun its own play.
+    void EndPlay();
     void ApplyChromaKey() const;
     void CountDownProjection();
     void ShowMaskPicture() const;
@@ -117,6 +119,7 @@ private:
     /// Frames until the chapter titles; -1 when there have been none.
     int mustShowTitlesOrTransition = -1;
     bool mustShowChapterTransition = false;
+    bool playEnded = false;
 };
 
 }  // namespace marivole

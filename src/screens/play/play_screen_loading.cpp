@@ -161,9 +161,9 @@ void PlayScreen::PostLoadDefaults() {
     if (gameplayBackground && gameplayBackground->FindBelow<Camera>()) {
         Widget::SetLayer(*gameplayBackground, Layers::Named("IntroSequence"));
     }
-    // During a swap there are two.
-    for (const LandscapeComposer* composer : gameArea->FindAllBelow<LandscapeComposer>(Search::Everything)) {
-        Widget::SetLayer(composer->entity(), Layers::Named(LandscapeComposer::kLayerName));
+    // During a swap there are two, on one layer.
+    for (LandscapeComposer* composer : gameArea->FindAllBelow<LandscapeComposer>(Search::Everything)) {
+        composer->TakeOwnLayer();
     }
 
     FitGroundShadow();

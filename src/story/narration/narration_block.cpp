@@ -100,7 +100,9 @@ void NarrationBlock::OnGameStarted() {
 
 void NarrationBlock::OnGameEnded(bool won) {
     gameEnded = won;
-    // The end pauses the game for good, and the bubbles would be left pointing at nobody.
+    // The end pauses the game for good: queued lines would never play, and bubbles would be left pointing at nobody.
+    dialogueLines.clear();
+    dialogueLinesOnEvents.clear();
     for (TextBubble* bubble : textBubbles) {
         if (bubble) bubble->PopOut();
     }
@@ -112,6 +114,12 @@ void NarrationBlock::OnDestroy() {
     for (const TextBubble* bubble : textBubbles) {
         if (bubble) bubble->entity().Destroy();
     }
+}
+
+// A box over the board would hide the lines, so the story waits for it as it waits for a pause.
+bool NarrationBlock::BoxIsUp() {
+    const Desktop* desktop = Desktop::main();
+    return desktop && desktop->hasModalWindowActive();
 }
 
 // A level is entered before its controller has gathered the board.
@@ -181,8 +189,9 @@ void NarrationBlock::OnUpdate() {
     // Until the game starts there is nobody to speak.
     if (!_gameStarted || !game) return;
     std::erase_if(textBubbles, [](const TextBubble* bubble) { return !bubble; });
-    for (TextBubble* bubble : textBubbles) bubble->paused = game->paused();
-    if (game->paused()) return;
+    const bool held = game->paused() || BoxIsUp();
+    for (TextBubble* bubble : textBubbles) bubble->paused = held;
+    if (held) return;
 
     dialogueTimer += Time::delta();
     if (!dialogueLines.empty() && dialogueTimer >= dialogueLines.front().moment) PlayFirstOf(dialogueLines);

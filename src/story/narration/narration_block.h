@@ -76,6 +76,7 @@ public:
 private:
     TheGame* controller() const;
     StoryScreen* screen() const;
+    static bool BoxIsUp();
     void HideMarker();
 
     void OnGameEvent(const GameEvents::Event& ev);

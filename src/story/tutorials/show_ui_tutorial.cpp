@@ -32,13 +32,21 @@ void ShowUITutorial::MarkAsRead() {
 }
 
 void ShowUITutorial::OnUpdate() {
-    if (std::exchange(mustActivateOnStart, false)) CheckFlagCondition();
+    // Armed even when used up, so that the screen does not arm it again.
+    if (std::exchange(mustActivateOnStart, false)) {
+        activated = true;
+        CheckFlagCondition();
+    }
     if (std::exchange(mustShowTutorial, false)) {
         ParseText();
         MarkAsRead();
     }
     const bool released = std::exchange(touchDown, Input::pointerHeld()) && !Input::pointerHeld();
-    if (closeOnBackgroundClick && (released || GameSession::BackKeyPressed())) CloseTooltip();
+    if (closeOnBackgroundClick && (released || GameSession::BackKeyPressed())) Dismiss();
+}
+
+void ShowUITutorial::Dismiss() {
+    tooltipShown ? CloseTooltip() : OnTooltipClosed();
 }
 
 void ShowUITutorial::ParseText() {
@@ -47,6 +55,8 @@ void ShowUITutorial::ParseText() {
     const Rect around = Desktop::main()->GetAbsoluteRect(UiRect::Of(entity())).Grown(borders);
     if (directives.tooltip) OpenTooltip(directives, around);
     if (directives.highlight) DimAround(around, directives.alsoHighlighted);
+    // A dimmer blocks all input; alone, it would have nothing for the player to close.
+    if (directives.highlight && !directives.tooltip) closeOnBackgroundClick = true;
 }
 
 void ShowUITutorial::OpenTooltip(const TutorialDirectives& directives, Rect around) {

@@ -50,6 +50,8 @@ private:
     void OpenTooltip(const TutorialDirectives& directives, Rect around);
     void DimAround(Rect around, const std::vector<std::string>& alsoVisible);
     void CloseTooltip();
+    /// Closes the tooltip, or a dimmer shown without one, as the player asked.
+    void Dismiss();
     void OnTooltipClicked() { Close(); }
     void OnTooltipClosed();
     GenericTooltip* ForgetTooltip();

@@ -29,13 +29,25 @@ constexpr std::string_view kCommandPrefix = "cmd:";
 constexpr float kHoleMargin = 5;
 constexpr float kTooltipLingers = 0.1f;
 
+/// Every item of a class, inactive ones too: a tutorial speaks of the board as it was built, stages still hidden
+/// included, and an area that a stage has put away still keeps what it showed.
+template <class T>
+std::vector<T*> AllOnBoard(const Blocks& blocks) {
+    std::vector<T*> found;
+    for (Block* block : blocks.items) {
+        if (T* match = dynamic_cast<T*>(block)) found.push_back(match);
+    }
+    return found;
+}
+
 std::vector<TutorialBlock*> TutorialsOnBoard() {
-    return TheGame::Instance ? TheGame::Instance->blocks.GetBlocksOfType<TutorialBlock>()
-                             : std::vector<TutorialBlock*>();
+    return TheGame::Instance ? AllOnBoard<TutorialBlock>(TheGame::Instance->blocks) : std::vector<TutorialBlock*>();
 }
 
 TutorialBlock* OrFirstOnBoard(TutorialBlock* owner) {
-    return owner || !TheGame::Instance ? owner : TheGame::Instance->blocks.GetBlockOfType<TutorialBlock>();
+    if (owner) return owner;
+    const std::vector<TutorialBlock*> tutorials = TutorialsOnBoard();
+    return tutorials.empty() ? nullptr : tutorials.front();
 }
 
 // A screen that has just appeared counts the intro as over while the board still slides, which would misplace a hole.
@@ -179,7 +191,7 @@ void TutorialBlock::Execute(const TutorialCommand& command) {
             }
             break;
         case PulseFinishingPoints:
-            for (FinishingPoint* point : game->blocks.GetBlocksOfType<FinishingPoint>()) point->StartPulseAnim(true);
+            for (FinishingPoint* point : AllOnBoard<FinishingPoint>(game->blocks)) point->StartPulseAnim(true);
             break;
     }
 }
@@ -189,7 +201,7 @@ std::optional<Rect> TutorialBlock::RectangleAround(std::string_view blockClass) 
     if (!desktop || !game->gameCamera) return std::nullopt;
     const Vec3 halfCell = Planar(Vec3(GameSession::gridUnit / 2));
     std::optional<Rect> around;
-    for (const Block* block : game->blocks.GetBlocksOfType<Block>()) {
+    for (const Block* block : AllOnBoard<Block>(game->blocks)) {
         if (block->stage != 0 || block->className() != blockClass) continue;
         const Rect cell = Rect::Between(desktop->WorldToDesktop(*game->gameCamera, block->position() - halfCell),
                                         desktop->WorldToDesktop(*game->gameCamera, block->position() + halfCell));

@@ -9,6 +9,7 @@
 #include "rules/bots/bot_patrol.h"
 #include "rules/ghosts_simulation.h"
 #include "rules/player.h"
+#include "scenery/ambient/faces.h"
 #include "scenery/effect_materials.h"
 #include "scenery/faders/color_faders.h"
 #include "scenery/faders/shader_faders.h"
@@ -19,6 +20,11 @@ namespace {
 /// Small enough to stay off the next cell when a glide overshoots.
 constexpr Vec3 kBodySize{4};
 constexpr Color kLightSpotColor = Color::Hex(0xFFE6A8, 0.55f);
+constexpr float kBlinkSeconds = 0.15f;
+/// How long a glance of the girl's face lasts before it comes back.
+constexpr float kGlanceSeconds = 1.6f;
+/// The rest look holds until the next action; its clip only needs a length.
+constexpr float kRestSeconds = 0.1f;
 
 /// The figure stands upright on the board, and is ordered by the row of `owner`.
 SkeletonAnimation& AddFigure(Entity& owner, std::string_view skeleton) {
@@ -43,7 +49,37 @@ Entity& AddLightSpot(Entity& owner) {
     return spot;
 }
 
-void MakeCharacter(Entity& root, Player::Kind kind, std::string_view skeleton) {
+AnimationClip ShowingLook(SkeletonFace::Look look, float seconds) {
+    return AnimationClip(seconds).At(0, [look](Entity& face) {
+        if (SkeletonFace* skin = face.FindAbove<SkeletonFace>()) skin->Show(look);
+    });
+}
+
+// The boy's eyes wander slowly and now and then close for a while.
+void AddEyes(SkeletonAnimation& figure) {
+    Entity& eyes = figure.entity().AddChild("Eyes");
+    auto& behaviour = eyes.Add<EyesBehaviour>();
+    behaviour.eyesDefault = &eyes.AddChild("Open");
+    behaviour.eyesBlink = &eyes.AddChild("Shut");
+    figure.entity().Add<SkeletonFace>().eyes = &eyes;
+}
+
+// The girl's face is livelier: it blinks, and glances to either side.
+void AddFace(SkeletonAnimation& figure) {
+    using enum SkeletonFace::Look;
+    StateMachine machine;
+    machine.Triggered("Idle", ShowingLook(Rest, kRestSeconds))
+        .Triggered("Blink", ShowingLook(Shut, kBlinkSeconds))
+        .Triggered("LookLeft", ShowingLook(Left, kGlanceSeconds))
+        .Triggered("LookRight", ShowingLook(Right, kGlanceSeconds));
+    for (const char* action : {"Blink", "LookLeft", "LookRight"}) machine.AtEnd(action, "Idle");
+    figure.entity().Add<SkeletonFace>();
+    Entity& face = figure.entity().AddChild("Face");
+    face.Add<Animator>().SetMachine(std::move(machine));
+    face.Add<FaceBehaviour>();
+}
+
+SkeletonAnimation& MakeCharacter(Entity& root, Player::Kind kind, std::string_view skeleton) {
     auto& body = root.Add<BoxCollider>();
     body.size = kBodySize;
     body.isBody = true;
@@ -55,6 +91,7 @@ void MakeCharacter(Entity& root, Player::Kind kind, std::string_view skeleton) {
     auto& player = root.Add<Player>();
     player.kind = kind;
     player.lightSpot = &AddLightSpot(root);
+    return figure;
 }
 
 void MakeGhost(Entity& root, std::string_view skeleton) {
@@ -73,8 +110,8 @@ void MakeGhostsSimulation(Entity& root) {
 
 void RegisterCharacterTemplates() {
     using enum Player::Kind;
-    Templates::Register("Player", [](Entity& root) { MakeCharacter(root, Boy, "Skeletons/boy"); });
-    Templates::Register("PlayerGirl", [](Entity& root) { MakeCharacter(root, Girl, "Skeletons/girl"); });
+    Templates::Register("Player", [](Entity& root) { AddEyes(MakeCharacter(root, Boy, "Skeletons/boy")); });
+    Templates::Register("PlayerGirl", [](Entity& root) { AddFace(MakeCharacter(root, Girl, "Skeletons/girl")); });
     Templates::Register("PlayerCat", [](Entity& root) { MakeCharacter(root, Bot, "Skeletons/cat"); });
     Templates::Register("PlayerPatrol", [](Entity& root) {
         MakeCharacter(root, Bot, "Skeletons/cat");

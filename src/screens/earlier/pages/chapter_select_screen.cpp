@@ -1,5 +1,6 @@
 #include "screens/earlier/pages/chapter_select_screen.h"
 
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -20,6 +21,8 @@ constexpr float kLongestSwipeSeconds = 1;
 /// As shares of a page's width: the shortest swipe, and how little of a neighbouring page is worth showing.
 constexpr float kShortestSwipe = 0.05f;
 constexpr float kNeighbourMargin = 0.1f;
+/// Closer than this the strip stands at its target; easing alone would stall a float step short and work forever.
+constexpr float kSettledLag = 0.1f;
 
 }  // namespace
 
@@ -98,6 +101,7 @@ void ChapterSelectScreen::AimAtCurrentChapter() {
 void ChapterSelectScreen::Scroll(float share) {
     Vec2 position = content->anchoredPosition();
     position.x = std::lerp(position.x, contentTargetOffsetX, share);
+    if (std::abs(position.x - contentTargetOffsetX) < kSettledLag) position.x = contentTargetOffsetX;
     content->setAnchoredPosition(position);
 
     const float lag = position.x - contentTargetOffsetX;
