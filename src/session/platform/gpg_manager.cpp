@@ -80,7 +80,6 @@ void GPGManager::SignIn() {
 void GPGManager::ProcessSignIn(bool success) {
     Log::Info("[GPGManager] ProcessSignIn {}", ToText(success));
     SetSilentLogin(success);
-    _loggedIn = success;
     if (success) {
         SessionScreen::Current().ShowLoadingIndicator();
         OpenForRead();
@@ -94,7 +93,6 @@ void GPGManager::ProcessSignIn(bool success) {
 void GPGManager::SignOut() {
     Services::Games().SignOut();
     SetSilentLogin(false);
-    _loggedIn = false;
 }
 
 bool GPGManager::SaveGameToCloud() {
