@@ -266,12 +266,13 @@ TEST_F(CloudTest, AMalformedSavedGameIsIgnoredAndReplacedByTheNextSave) {
 TEST_F(CloudTest, CloudValuesOutOfRangeAreSkipped) {
     Launch();
     Win(0, 0, 2);
-    PutInCloud(Blob(5, {"maxUnlockedChapter", "99", "chapter0_maxUnlockedLevel", "256", "chapter0_stars", "256,4,1,3,",
-                        "chapter1_maxUnlockedLevel", "-1", "chapter1_stars", "x,2"}));
+    PutInCloud(Blob(6, {"maxUnlockedChapter", "99", "chapter0_maxUnlockedLevel", "256", "chapter0_stars", "256,4,1,3,",
+                        "chapter1_maxUnlockedLevel", "-1", "chapter1_stars", "x,2", "chapter2_maxUnlockedLevel", "4"}));
     LaunchSignedIn();
     EXPECT_EQ(Progress(), "201 020 000");
     EXPECT_EQ(GameSession::chapters[0].levelsCompleted, 1);
     EXPECT_EQ(GameSession::chapters[1].levelsCompleted, 0);
+    EXPECT_EQ(GameSession::chapters[2].levelsCompleted, 0) << "the chapter has three levels";
     EXPECT_TRUE(Logged("ignoring the value 256"));
 }
 
