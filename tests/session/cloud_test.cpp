@@ -70,13 +70,24 @@ TEST_F(CloudTest, TwoDevicesMergeTheirProgressToTheEndOfTheGame) {
 }
 
 TEST_F(CloudTest, ADeviceThatIsBehindReadsInsteadOfWriting) {
-    LaunchSignedIn("tablet");
-    WinChapter(0, 2);
     LaunchSignedIn("phone");
+    Win(0, 0, 1);
+    Settle();
+    // Another device gets further while the phone plays: the phone's next save merges it rather than overwriting it.
+    const Bytes further =
+        Blob(3, {"chapter0_maxUnlockedLevel", "3", "chapter0_stars", "2,2,2,", "maxUnlockedChapter", "1"});
+    PutInCloud(further);
+    Win(0, 1, 3);
+    Settle();
+    EXPECT_EQ(Progress(), "232 000 -");
+    // Once more, and then the phone is reset: its save reads first, and the reset stands.
+    PutInCloud(further);
     GameSession::ResetProgress();
     PlayerPrefsCloud::Save();
     Settle();
-    EXPECT_EQ(Progress(), "222 000 -");
+    EXPECT_EQ(Progress(), "000 - -");
+    LaunchSignedIn("tablet");
+    EXPECT_EQ(Progress(), "000 - -");
 }
 
 TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {
@@ -97,32 +108,38 @@ TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {
 }
 
 TEST_F(CloudTest, ASaveWritesTheValuesOfTheMomentItStarted) {
-    LaunchSignedIn("phone");
-    WinChapter(0, 3);
-    Settle();
+    // The saved game is open for writing, and the save takes its copy, in the frame after the request.
+    constexpr int kOpening = 1;
     for (int frames = 0; frames < 8; ++frames) {
         LaunchSignedIn("phone");
+        WinChapter(0, 3);
+        Settle();
         PlayerPrefsCloud::Save();
         RunFrames(frames);
-        // Too late for the save under way, which is made of the values it started with.
+        // Too late for the save under way once it writes, which is made of the values it started with.
         GameSession::ResetProgress();
         Settle();
         LaunchSignedIn("tablet");
-        EXPECT_EQ(Progress(), "333 000 -") << frames;
+        EXPECT_EQ(Progress(), frames < kOpening ? "000 - -" : "333 000 -") << frames;
     }
 }
 
-TEST_F(CloudTest, ASaveDuringALaterReadWaitsForItAndOverwritesNothing) {
+TEST_F(CloudTest, ASaveDuringALaterReadFollowsIt) {
     for (int frames = 0; frames < 8; ++frames) {
-        LaunchSignedIn("phone");
+        const std::string run = std::to_string(frames);
+        LaunchSignedIn("phone" + run);
         // Another device gets further, and this one signs in again.
         PutInCloud(Blob(2, {"chapter0_stars", "3,3,3,", "chapter0_maxUnlockedLevel", "2"}));
         PlatformManager::Instance->ProcessSignIn(true);
         RunFrames(frames);
+        PlayerPrefsCloud::SetString("Volume", "loud");
+        // The game goes to the background, so the session merges nothing when the read ends.
         PlayerPrefsCloud::Save();
+        GameSession::EndSession();
         Settle();
-        LaunchSignedIn("tablet");
+        LaunchSignedIn("tablet" + run);
         EXPECT_EQ(Progress(), "333 - -") << frames;
+        EXPECT_EQ(PlayerPrefsCloud::GetString("Volume"), "loud") << frames;
         PutInCloud({});
     }
 }
