@@ -228,6 +228,11 @@ void Chapter::WriteStarsToCloud() const {
     PlayerPrefsCloud::SetString(CloudStarsKey(index), StarsText(levelStars));
 }
 
+void Chapter::WriteCloudData() const {
+    PlayerPrefsCloud::SetInt(CloudLevelKey(index), levelsCompleted);
+    PlayerPrefsCloud::SetString(CloudStarsKey(index), StarsText(levelStars));
+}
+
 void Chapter::ResetCloudData() const {
     PlayerPrefsCloud::SetInt(CloudLevelKey(index), 0);
     PlayerPrefsCloud::SetString(CloudStarsKey(index), StarsText(Bytes(levelCount)));

@@ -91,6 +91,11 @@ void GameSession::OnCloudDataChanged() {
     Log::Info("GameSession cloud changed");
     LoadChaptersFromCloud();
     ComputeTotalStars();
+    // What was won here signed out, or while the cloud was being read, goes to the other devices, and what came from
+    // them stays here for a launch without the services.
+    WriteProgressToCloud();
+    SaveUserProgress();
+    PlayerPrefsCloud::Save();
 }
 
 int GameSession::GetSessionIndex() {

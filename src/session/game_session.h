@@ -85,6 +85,8 @@ struct GameSession {
     static void LoadUserProgress();
     static void SaveUserProgress();
     static void LoadChaptersFromCloud();
+    /// Puts all the progress into the cloud's keys. A pending reset stays pending.
+    static void WriteProgressToCloud();
     static void ComputeTotalStars();
     /// Clears all progress and every flag condition, but not the stock of solutions.
     static void ResetProgress();

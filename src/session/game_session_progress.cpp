@@ -79,6 +79,11 @@ void GameSession::LoadChaptersFromCloud() {
     }
 }
 
+void GameSession::WriteProgressToCloud() {
+    for (const Chapter& chapter : chapters) chapter.WriteCloudData();
+    PlayerPrefsCloud::SetInt(kCloudMaxUnlockedChapter, GetMaxUnlockedChapter());
+}
+
 void GameSession::ComputeTotalStars() {
     _starCount = 0;
     for (const Chapter& chapter : chapters) _starCount += chapter.totalStars();

@@ -1,3 +1,4 @@
+#include "host/core/strings.h"
 #include "host/files/binary_writer.h"
 #include "host/scene/entity.h"
 #include "host/services/services.h"
@@ -45,6 +46,25 @@ protected:
         other.DeliverCompletions();
         other.DeliverCompletions();
     }
+
+    /// Plays a script on devices that share the account, and whose names begin with `prefix`. "A-" relaunches device
+    /// A without the services, "A+" relaunches it and signs in, "A*" too but goes on before the saved game has been
+    /// read; "w013" wins chapter 0, level 1 with three stars, and "c02" all of chapter 0 with two.
+    void Play(std::string_view script, const std::string& prefix) {
+        for (const std::string& step : Split(script, ' ')) {
+            const auto digit = [&](int i) { return step[i] - '0'; };
+            const std::string device = prefix + step[0];
+            if (step[1] == '-') Launch(device);
+            if (step[1] == '+') LaunchSignedIn(device);
+            if (step[1] == '*') {
+                Settle();
+                Launch(device);
+                PlatformManager::Instance->SignIn();
+            }
+            if (step[0] == 'w') Win(digit(1), digit(2), digit(3));
+            if (step[0] == 'c') WinChapter(digit(1), digit(2));
+        }
+    }
 };
 
 TEST_F(CloudTest, TwoDevicesMergeTheirProgressToTheEndOfTheGame) {
@@ -66,7 +86,30 @@ TEST_F(CloudTest, TwoDevicesMergeTheirProgressToTheEndOfTheGame) {
     Win(2, 0, 3);
 
     LaunchSignedIn("phone");
-    EXPECT_EQ(Progress(), "222 111 311") << "saving goes on once the last chapter is finished";
+    EXPECT_EQ(Progress(), "322 111 311") << "saving goes on once the last chapter is finished";
+}
+
+TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A- w003 A+", "300 - -"},
+        {"A* w003", "300 - -"},
+        {"A+ w003 B- w012 B+", "320 - -"},
+        {"A- c01 B- c03 w102 A+ B+", "333 200 -"},
+    };
+    int run = 0;
+    for (const auto& [script, expected] : cases) {
+        const std::string prefix = fmt::format("{}.", run++);
+        Play(script, prefix);
+        // Both sign in twice, and then keep what they have when launched without the services.
+        for (const char* device : {"A", "B", "A", "B"}) LaunchSignedIn(prefix + device);
+        for (const char* device : {"A", "B"}) {
+            LaunchSignedIn(prefix + device);
+            EXPECT_EQ(Progress(), expected) << script << ", " << device << " signed in";
+            Launch(prefix + device);
+            EXPECT_EQ(Progress(), expected) << script << ", " << device << " without the services";
+        }
+        PutInCloud({});
+    }
 }
 
 TEST_F(CloudTest, ADeviceThatIsBehindReadsInsteadOfWriting) {
@@ -103,7 +146,7 @@ TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {
         RunFrames(frames);
         PlayerPrefsCloud::Save();
         LaunchSignedIn("new" + std::to_string(frames));
-        EXPECT_EQ(Progress(), "333 000 -") << frames;
+        EXPECT_EQ(Progress(), "333 100 -") << frames;
     }
 }
 
