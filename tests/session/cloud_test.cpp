@@ -48,21 +48,22 @@ protected:
     }
 
     /// Plays a script on devices that share the account, and whose names begin with `prefix`. "A-" relaunches device
-    /// A without the services, "A+" relaunches it and signs in, "A*" too but goes on before the saved game has been
-    /// read; "w013" wins chapter 0, level 1 with three stars, and "c02" all of chapter 0 with two.
+    /// A without the services once what the running one asked for has been saved, "A+" relaunches it and signs in,
+    /// "A*" too but goes on before the saved game has been read; "w013" wins chapter 0, level 1 with three stars, "c02"
+    /// all of chapter 0 with two, and "r" resets the progress as the settings do.
     void Play(std::string_view script, const std::string& prefix) {
         for (const std::string& step : Split(script, ' ')) {
             const auto digit = [&](int i) { return step[i] - '0'; };
             const std::string device = prefix + step[0];
-            if (step[1] == '-') Launch(device);
-            if (step[1] == '+') LaunchSignedIn(device);
-            if (step[1] == '*') {
+            if (step[1] == '-' || step[1] == '*') {
                 Settle();
                 Launch(device);
-                PlatformManager::Instance->SignIn();
             }
+            if (step[1] == '*') PlatformManager::Instance->SignIn();
+            if (step[1] == '+') LaunchSignedIn(device);
             if (step[0] == 'w') Win(digit(1), digit(2), digit(3));
             if (step[0] == 'c') WinChapter(digit(1), digit(2));
+            if (step[0] == 'r') GameSession::ResetProgressOnEveryDevice();
         }
     }
 };
@@ -95,6 +96,14 @@ TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
         {"A* w003", "300 - -"},
         {"A+ w003 B- w012 B+", "320 - -"},
         {"A- c01 B- c03 w102 A+ B+", "333 200 -"},
+        {"A+ c03 B+ A+ r", "000 - -"},
+        {"A+ w003 B+ B- w012 A+ r B+", "000 - -"},
+        {"A+ c03 A+ r B- w012 B+", "020 - -"},
+        {"A+ c03 B+ A* r", "000 - -"},
+        {"A+ c03 B+ A+ r w002", "200 - -"},
+        {"A+ c03 B+ A+ r A- w012 B- w001 B+ A+", "020 - -"},
+        {"A+ c03 B+ A- r w001 A+", "100 - -"},
+        {"A+ w003 B+ A+ r B+ r w011 A+", "010 - -"},
     };
     int run = 0;
     for (const auto& [script, expected] : cases) {
