@@ -8,7 +8,8 @@
 namespace marivole {
 
 /// The platform manager over the store's game services. It keeps the cloud's keys and values in one saved game, which
-/// it reads after every sign-in and writes on request, one pair a frame.
+/// it reads after every sign-in and writes on request, one pair a frame. It writes only over the saved game as it last
+/// read or wrote it: one that another device has changed since is read first, and the session merges it.
 class GPGManager : public PlatformManager {
 public:
     static constexpr const char* savedGameFilename = "MarivoleGameData.sav";
