@@ -190,6 +190,8 @@ void Chapter::LoadProgressInfo(BinaryReader& stream) {
     ReadBlock(stream, savedLevels + savedBonus, tries);
     ReadBlock(stream, savedLevels + savedBonus, retries);
     ReadBlock(stream, savedLevels, solutions);
+    // A damaged record must not make a level worth more than a perfect game.
+    for (std::uint8_t& stars : levelStars) stars = std::min<std::uint8_t>(stars, kMaxStars);
 }
 
 void Chapter::MergeFromSavedString(std::string_view text) {
@@ -208,7 +210,7 @@ void Chapter::MergeFromSavedString(std::string_view text) {
 
 void Chapter::ReadCloudData() {
     const std::string key = CloudLevelKey(index);
-    RaiseToCloudValue(levelsCompleted, PlayerPrefsCloud::GetString(key), kMaxLevels, key);
+    RaiseToCloudValue(levelsCompleted, PlayerPrefsCloud::GetString(key), levelCount, key);
     ReadStarsFromCloud();
 }
 
@@ -223,6 +225,11 @@ void Chapter::ReadStarsFromCloud() {
 void Chapter::WriteStarsToCloud() const {
     // Progress that grows again ends a pending reset.
     if (PlayerPrefsCloud::GetInt(kCloudResetProgress) == 1) PlayerPrefsCloud::SetInt(kCloudResetProgress, 0);
+    PlayerPrefsCloud::SetString(CloudStarsKey(index), StarsText(levelStars));
+}
+
+void Chapter::WriteCloudData() const {
+    PlayerPrefsCloud::SetInt(CloudLevelKey(index), levelsCompleted);
     PlayerPrefsCloud::SetString(CloudStarsKey(index), StarsText(levelStars));
 }
 

@@ -76,6 +76,8 @@ struct Chapter {
     void ReadCloudData();
     void ReadStarsFromCloud();
     void WriteStarsToCloud() const;
+    /// Writes the highest unlocked level and the stars, and leaves a pending reset pending.
+    void WriteCloudData() const;
     void ResetCloudData() const;
 };
 

@@ -18,7 +18,14 @@ const Json& Tunables() {
 }  // namespace
 
 void GameConfig::LoadConfig() {
-    if (data.is_null()) data = ContentManager::LoadParsed("Configs/config", ParseJsonObject).value_or(Json());
+    constexpr std::string_view kPath = "Configs/config";
+    if (!data.is_null()) return;
+    if (auto parsed = ContentManager::LoadParsed(kPath, ParseJsonObject)) {
+        data = std::move(*parsed);
+    } else if (ContentManager::LoadTextFile(kPath)) {
+        // A file that is there but unusable has been reported once; lookups take their defaults without a word.
+        data = Json::object();
+    }
 }
 
 int GameConfig::GetIntValue(std::string_view key, int defaultValue) {

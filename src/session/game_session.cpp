@@ -89,8 +89,13 @@ void GameSession::IgnoreNextInterrupt() {
 
 void GameSession::OnCloudDataChanged() {
     Log::Info("GameSession cloud changed");
-    LoadChaptersFromCloud();
+    if (TakeInResets()) LoadChaptersFromCloud();
     ComputeTotalStars();
+    // What was won here signed out, or while the cloud was being read, goes to the other devices, and what came from
+    // them stays here for a launch without the services.
+    WriteProgressToCloud();
+    SaveUserProgress();
+    PlayerPrefsCloud::Save();
 }
 
 int GameSession::GetSessionIndex() {

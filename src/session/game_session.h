@@ -85,9 +85,18 @@ struct GameSession {
     static void LoadUserProgress();
     static void SaveUserProgress();
     static void LoadChaptersFromCloud();
+    /// Progress kept from before a reset that this device has not taken in yet is dropped; a device that meets the
+    /// account for the first time holds none of its progress, and keeps its own. Returns false while the cloud has not
+    /// heard of a reset made here: what it holds is older than the reset, and is replaced rather than merged.
+    static bool TakeInResets();
+    /// Puts all the progress into the cloud's keys. A pending reset stays pending.
+    static void WriteProgressToCloud();
     static void ComputeTotalStars();
     /// Clears all progress and every flag condition, but not the stock of solutions.
     static void ResetProgress();
+    /// The player's reset: it reaches every device of the account, signed in now or later, and progress kept from
+    /// before it never comes back.
+    static void ResetProgressOnEveryDevice();
 
     // Unlocking.
     static bool ChapterCanBeUnlocked(int index) { return FindChapter(index) != nullptr; }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view kFlagConditions = "FlagConditions";
 constexpr std::string_view kCloudMaxUnlockedChapter = "maxUnlockedChapter";
+/// The player's resets on the account, and those of them that the progress on this device has taken in.
+constexpr std::string_view kCloudResetCount = "resetCount";
+constexpr std::string_view kResetCount = "ProgressResetCount";
 
 /// Returns whether the name is new.
 bool AddFlagCondition(std::string_view name) {
@@ -23,7 +26,25 @@ bool AddFlagCondition(std::string_view name) {
     return true;
 }
 
+void ClearLocalProgress() {
+    for (Chapter& chapter : GameSession::chapters) {
+        chapter.ResetProgress();
+        chapter.unlocked = chapter.index == 0;
+    }
+    GameSession::SetStarCount(0);
+    GameSession::SaveUserProgress();
+    GameSession::ResetFlagConditions();
+}
+
 }  // namespace
+
+bool GameSession::TakeInResets() {
+    const int account = PlayerPrefsCloud::GetInt(kCloudResetCount);
+    const int mine = Preferences::GetInt(kResetCount, account);
+    if (account > mine) ClearLocalProgress();
+    Preferences::SetInt(kResetCount, std::max(account, mine));
+    return account >= mine;
+}
 
 Chapter* GameSession::FindChapter(int index) {
     return index >= 0 && index < std::ssize(chapters) ? &chapters[index] : nullptr;
@@ -67,7 +88,10 @@ void GameSession::SaveUserProgress() {
 }
 
 void GameSession::LoadChaptersFromCloud() {
-    if (PlayerPrefsCloud::GetInt(Chapter::kCloudResetProgress) == 1) {
+    // A counted reset tells which progress is older than it. The flag alone, in a saved game from before resets were
+    // counted, clears everything until stars are won again.
+    const bool resetsCounted = PlayerPrefsCloud::GetInt(kCloudResetCount) > 0;
+    if (!resetsCounted && PlayerPrefsCloud::GetInt(Chapter::kCloudResetProgress) == 1) {
         ResetProgress();
         return;
     }
@@ -79,22 +103,31 @@ void GameSession::LoadChaptersFromCloud() {
     }
 }
 
+void GameSession::WriteProgressToCloud() {
+    for (const Chapter& chapter : chapters) chapter.WriteCloudData();
+    PlayerPrefsCloud::SetInt(kCloudMaxUnlockedChapter, GetMaxUnlockedChapter());
+    PlayerPrefsCloud::SetInt(kCloudResetCount, Preferences::GetInt(kResetCount));
+}
+
 void GameSession::ComputeTotalStars() {
     _starCount = 0;
     for (const Chapter& chapter : chapters) _starCount += chapter.totalStars();
 }
 
 void GameSession::ResetProgress() {
-    for (Chapter& chapter : chapters) {
-        chapter.ResetProgress();
-        chapter.ResetCloudData();
-        chapter.unlocked = chapter.index == 0;
-    }
+    for (const Chapter& chapter : chapters) chapter.ResetCloudData();
     PlayerPrefsCloud::SetInt(kCloudMaxUnlockedChapter, 0);
     PlayerPrefsCloud::SetInt(Chapter::kCloudResetProgress, 1);
-    _starCount = 0;
-    SaveUserProgress();
-    ResetFlagConditions();
+    ClearLocalProgress();
+}
+
+void GameSession::ResetProgressOnEveryDevice() {
+    ResetProgress();
+    // Signed out, only this device counts the reset; the cloud learns of it at the next sign-in.
+    const int resets = std::max(Preferences::GetInt(kResetCount), PlayerPrefsCloud::GetInt(kCloudResetCount)) + 1;
+    Preferences::SetInt(kResetCount, resets);
+    PlayerPrefsCloud::SetInt(kCloudResetCount, resets);
+    PlayerPrefsCloud::Save();
 }
 
 void GameSession::UnlockChapter(int index) {

@@ -65,6 +65,14 @@ TEST_F(ChapterTest, ARecordOfAnotherShapeFillsAsFarAsBothReach) {
     EXPECT_EQ(Loaded(2, 1, Bytes(kRecord.begin(), kRecord.begin() + 16)).levelStars, (Bytes{3, 0}));
 }
 
+TEST_F(ChapterTest, StoredStarsCountForThreeAtMost) {
+    Bytes record = kRecord;
+    record[15] = 200;
+    const Chapter chapter = Loaded(2, 1, record);
+    EXPECT_EQ(chapter.levelStars, (Bytes{3, 1}));
+    EXPECT_EQ(chapter.totalStars(), 4);
+}
+
 TEST_F(ChapterTest, ABadRecordIsLoggedAndChangesNothing) {
     const auto withByte = [](std::size_t offset, std::uint8_t value) {
         Bytes record = kRecord;

@@ -1,3 +1,4 @@
+#include "host/core/strings.h"
 #include "host/files/binary_writer.h"
 #include "host/scene/entity.h"
 #include "host/services/services.h"
@@ -45,6 +46,26 @@ protected:
         other.DeliverCompletions();
         other.DeliverCompletions();
     }
+
+    /// Plays a script on devices that share the account, and whose names begin with `prefix`. "A-" relaunches device
+    /// A without the services once what the running one asked for has been saved, "A+" relaunches it and signs in,
+    /// "A*" too but goes on before the saved game has been read; "w013" wins chapter 0, level 1 with three stars, "c02"
+    /// all of chapter 0 with two, and "r" resets the progress as the settings do.
+    void Play(std::string_view script, const std::string& prefix) {
+        for (const std::string& step : Split(script, ' ')) {
+            const auto digit = [&](int i) { return step[i] - '0'; };
+            const std::string device = prefix + step[0];
+            if (step[1] == '-' || step[1] == '*') {
+                Settle();
+                Launch(device);
+            }
+            if (step[1] == '*') PlatformManager::Instance->SignIn();
+            if (step[1] == '+') LaunchSignedIn(device);
+            if (step[0] == 'w') Win(digit(1), digit(2), digit(3));
+            if (step[0] == 'c') WinChapter(digit(1), digit(2));
+            if (step[0] == 'r') GameSession::ResetProgressOnEveryDevice();
+        }
+    }
 };
 
 TEST_F(CloudTest, TwoDevicesMergeTheirProgressToTheEndOfTheGame) {
@@ -66,17 +87,59 @@ TEST_F(CloudTest, TwoDevicesMergeTheirProgressToTheEndOfTheGame) {
     Win(2, 0, 3);
 
     LaunchSignedIn("phone");
-    EXPECT_EQ(Progress(), "222 111 311") << "saving goes on once the last chapter is finished";
+    EXPECT_EQ(Progress(), "322 111 311") << "saving goes on once the last chapter is finished";
+}
+
+TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A- w003 A+", "300 - -"},
+        {"A* w003", "300 - -"},
+        {"A+ w003 B- w012 B+", "320 - -"},
+        {"A- c01 B- c03 w102 A+ B+", "333 200 -"},
+        {"A+ c03 B+ A+ r", "000 - -"},
+        {"A+ w003 B+ B- w012 A+ r B+", "000 - -"},
+        {"A+ c03 A+ r B- w012 B+", "020 - -"},
+        {"A+ c03 B+ A* r", "000 - -"},
+        {"A+ c03 B+ A+ r w002", "200 - -"},
+        {"A+ c03 B+ A+ r A- w012 B- w001 B+ A+", "020 - -"},
+        {"A+ c03 B+ A- r w001 A+", "100 - -"},
+        {"A+ w003 B+ A+ r B+ r w011 A+", "010 - -"},
+    };
+    int run = 0;
+    for (const auto& [script, expected] : cases) {
+        const std::string prefix = fmt::format("{}.", run++);
+        Play(script, prefix);
+        // Both sign in twice, and then keep what they have when launched without the services.
+        for (const char* device : {"A", "B", "A", "B"}) LaunchSignedIn(prefix + device);
+        for (const char* device : {"A", "B"}) {
+            LaunchSignedIn(prefix + device);
+            EXPECT_EQ(Progress(), expected) << script << ", " << device << " signed in";
+            Launch(prefix + device);
+            EXPECT_EQ(Progress(), expected) << script << ", " << device << " without the services";
+        }
+        PutInCloud({});
+    }
 }
 
 TEST_F(CloudTest, ADeviceThatIsBehindReadsInsteadOfWriting) {
-    LaunchSignedIn("tablet");
-    WinChapter(0, 2);
     LaunchSignedIn("phone");
+    Win(0, 0, 1);
+    Settle();
+    // Another device gets further while the phone plays: the phone's next save merges it rather than overwriting it.
+    const Bytes further =
+        Blob(3, {"chapter0_maxUnlockedLevel", "3", "chapter0_stars", "2,2,2,", "maxUnlockedChapter", "1"});
+    PutInCloud(further);
+    Win(0, 1, 3);
+    Settle();
+    EXPECT_EQ(Progress(), "232 000 -");
+    // Once more, and then the phone is reset: its save reads first, and the reset stands.
+    PutInCloud(further);
     GameSession::ResetProgress();
     PlayerPrefsCloud::Save();
     Settle();
-    EXPECT_EQ(Progress(), "222 000 -");
+    EXPECT_EQ(Progress(), "000 - -");
+    LaunchSignedIn("tablet");
+    EXPECT_EQ(Progress(), "000 - -");
 }
 
 TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {
@@ -92,37 +155,43 @@ TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {
         RunFrames(frames);
         PlayerPrefsCloud::Save();
         LaunchSignedIn("new" + std::to_string(frames));
-        EXPECT_EQ(Progress(), "333 000 -") << frames;
+        EXPECT_EQ(Progress(), "333 100 -") << frames;
     }
 }
 
 TEST_F(CloudTest, ASaveWritesTheValuesOfTheMomentItStarted) {
-    LaunchSignedIn("phone");
-    WinChapter(0, 3);
-    Settle();
+    // The saved game is open for writing, and the save takes its copy, in the frame after the request.
+    constexpr int kOpening = 1;
     for (int frames = 0; frames < 8; ++frames) {
         LaunchSignedIn("phone");
+        WinChapter(0, 3);
+        Settle();
         PlayerPrefsCloud::Save();
         RunFrames(frames);
-        // Too late for the save under way, which is made of the values it started with.
+        // Too late for the save under way once it writes, which is made of the values it started with.
         GameSession::ResetProgress();
         Settle();
         LaunchSignedIn("tablet");
-        EXPECT_EQ(Progress(), "333 000 -") << frames;
+        EXPECT_EQ(Progress(), frames < kOpening ? "000 - -" : "333 000 -") << frames;
     }
 }
 
-TEST_F(CloudTest, ASaveDuringALaterReadWaitsForItAndOverwritesNothing) {
+TEST_F(CloudTest, ASaveDuringALaterReadFollowsIt) {
     for (int frames = 0; frames < 8; ++frames) {
-        LaunchSignedIn("phone");
+        const std::string run = std::to_string(frames);
+        LaunchSignedIn("phone" + run);
         // Another device gets further, and this one signs in again.
         PutInCloud(Blob(2, {"chapter0_stars", "3,3,3,", "chapter0_maxUnlockedLevel", "2"}));
         PlatformManager::Instance->ProcessSignIn(true);
         RunFrames(frames);
+        PlayerPrefsCloud::SetString("Volume", "loud");
+        // The game goes to the background, so the session merges nothing when the read ends.
         PlayerPrefsCloud::Save();
+        GameSession::EndSession();
         Settle();
-        LaunchSignedIn("tablet");
+        LaunchSignedIn("tablet" + run);
         EXPECT_EQ(Progress(), "333 - -") << frames;
+        EXPECT_EQ(PlayerPrefsCloud::GetString("Volume"), "loud") << frames;
         PutInCloud({});
     }
 }
@@ -266,12 +335,13 @@ TEST_F(CloudTest, AMalformedSavedGameIsIgnoredAndReplacedByTheNextSave) {
 TEST_F(CloudTest, CloudValuesOutOfRangeAreSkipped) {
     Launch();
     Win(0, 0, 2);
-    PutInCloud(Blob(5, {"maxUnlockedChapter", "99", "chapter0_maxUnlockedLevel", "256", "chapter0_stars", "256,4,1,3,",
-                        "chapter1_maxUnlockedLevel", "-1", "chapter1_stars", "x,2"}));
+    PutInCloud(Blob(6, {"maxUnlockedChapter", "99", "chapter0_maxUnlockedLevel", "256", "chapter0_stars", "256,4,1,3,",
+                        "chapter1_maxUnlockedLevel", "-1", "chapter1_stars", "x,2", "chapter2_maxUnlockedLevel", "4"}));
     LaunchSignedIn();
     EXPECT_EQ(Progress(), "201 020 000");
     EXPECT_EQ(GameSession::chapters[0].levelsCompleted, 1);
     EXPECT_EQ(GameSession::chapters[1].levelsCompleted, 0);
+    EXPECT_EQ(GameSession::chapters[2].levelsCompleted, 0) << "the chapter has three levels";
     EXPECT_TRUE(Logged("ignoring the value 256"));
 }
 

@@ -44,6 +44,15 @@ TEST_F(ContentTest, MalformedDownloadsGiveWayToTheBuiltInContent) {
     }
 }
 
+TEST_F(ContentTest, AMalformedTunablesFileIsReportedOnceAndLookupsStayQuiet) {
+    resources.Add("Configs/config", R"(["days", 9])");
+    EXPECT_EQ(GameConfig::GetIntValue("days", 3), 3);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(GameConfig::GetBoolValue("Narration"));
+    EXPECT_EQ(GameConfig::GetStringValue("name"), "");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(ContentTest, TunablesFallBackToTheCallersDefault) {
     resources.Hide("Configs/config");
     EXPECT_EQ(GameConfig::GetIntValue("days", 3), 3);

@@ -5,7 +5,6 @@
 #include "session/game_session.h"
 #include "session/locale.h"
 #include "session/platform/platform_manager.h"
-#include "session/platform/player_prefs_cloud.h"
 #include "ui/boxes/confirmation_box.h"
 #include "ui/boxes/desktop_utils.h"
 #include "ui/sound/sound_scheme_playback.h"
@@ -78,8 +77,9 @@ void SettingsScreen::OnResetPressed() {
 }
 
 void SettingsScreen::ResetProgress() {
-    GameSession::ResetProgress();
-    PlayerPrefsCloud::DeleteSave();
+    // Deleting the saved game would take the reset's mark with it, and the other devices would bring the old
+    // progress back.
+    GameSession::ResetProgressOnEveryDevice();
 }
 
 }  // namespace marivole

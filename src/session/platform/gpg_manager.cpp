@@ -40,15 +40,38 @@ constexpr RequestLog kRead{"[GPGManager] Succeeded to READ saved game data.",
 constexpr RequestLog kWrite{"[GPGManager] Succeeded to WRITE saved game data.",
                             "[GPGManager] Failed to WRITE saved game data. Reason: "};
 
-/// Logs how a request went. A failure ends whatever the player was waiting for.
-bool Succeeded(RequestStatus status, const RequestLog& log) {
+/// Logs how a request went, and returns whether it succeeded.
+bool LogOutcome(RequestStatus status, const RequestLog& log) {
     if (status == RequestStatus::Success) {
         Log::Info("{}", log.succeeded);
         return true;
     }
     Log::Error("{}{}", log.failed, NameOf(status));
-    SessionScreen::Current().HideLoadingIndicator();
     return false;
+}
+
+std::optional<std::string> ValueIn(const auto& dictionary, const std::string& key) {
+    const auto found = dictionary.find(key);
+    return found != dictionary.end() ? std::optional(found->second) : std::nullopt;
+}
+
+/// Lays what this device changed since it last saw the saved game over the saved game as it is now. Where the saved
+/// game changed the same key, its value stands: progress is merged by the session, which writes it back.
+template <class Dictionary>
+Dictionary KeepOwnChanges(Dictionary saved, const Dictionary& known, const Dictionary& mine) {
+    const auto keep = [&](const std::string& key) {
+        const auto own = ValueIn(mine, key);
+        const auto before = ValueIn(known, key);
+        if (own == before || ValueIn(saved, key) != before) return;
+        if (own) {
+            saved[key] = *own;
+        } else {
+            saved.erase(key);
+        }
+    };
+    for (const auto& pair : mine) keep(pair.first);
+    for (const auto& pair : known) keep(pair.first);
+    return saved;
 }
 
 }  // namespace
@@ -80,7 +103,6 @@ void GPGManager::SignIn() {
 void GPGManager::ProcessSignIn(bool success) {
     Log::Info("[GPGManager] ProcessSignIn {}", ToText(success));
     SetSilentLogin(success);
-    _loggedIn = success;
     if (success) {
         SessionScreen::Current().ShowLoadingIndicator();
         OpenForRead();
@@ -94,12 +116,13 @@ void GPGManager::ProcessSignIn(bool success) {
 void GPGManager::SignOut() {
     Services::Games().SignOut();
     SetSilentLogin(false);
-    _loggedIn = false;
 }
 
 bool GPGManager::SaveGameToCloud() {
     if (!LoggedIn()) return false;
-    Services::Games().OpenSavedGame(savedGameFilename, WhileAlive(&GPGManager::OnOpenedForWrite));
+    // The read under way may bring what another device saved, so the save follows it.
+    _saveAfterRead = _reading;
+    if (!_reading) Services::Games().OpenSavedGame(savedGameFilename, WhileAlive(&GPGManager::OnOpenedForWrite));
     return true;
 }
 
@@ -132,42 +155,50 @@ void GPGManager::OpenForRead() {
 void GPGManager::OnOpenedForRead(RequestStatus status, const SavedGame& game) {
     // A delete has called the read off.
     if (!_reading) return;
-    if (!Succeeded(status, kOpenForRead)) {
-        _reading = false;
+    if (!LogOutcome(status, kOpenForRead)) {
+        EndRead();
         return;
     }
+    _readRevision = game.revision;
     Services::Games().ReadSavedGame(game, WhileAlive(&GPGManager::OnDataRead));
 }
 
 void GPGManager::OnOpenedForWrite(RequestStatus status, const SavedGame& game) {
-    if (!Succeeded(status, kOpenForWrite)) return;
+    if (!LogOutcome(status, kOpenForWrite)) {
+        SessionScreen::Current().HideLoadingIndicator();
+        return;
+    }
     // Written now, the saved game would lose what the read is about to bring.
-    if (_reading) return;
-    const std::chrono::seconds playedTime = ProgressAsPlayedTime();
-    // What has not been read, or has got further on another device, is merged rather than overwritten.
-    if (!savedDataDictionary || playedTime < game.playedTime) {
-        _reading = true;
+    if (_reading) {
+        _saveAfterRead = true;
+        return;
+    }
+    // What another device saved since this one last saw the saved game is merged first, and then written.
+    if (!savedDataDictionary || game.revision != _knownRevision) {
+        _reading = _saveAfterRead = true;
         OnOpenedForRead(status, game);
         return;
     }
     SavedGame update = game;
-    update.playedTime = playedTime;
+    update.playedTime = ProgressAsPlayedTime();
     update.description = "Saved game at " + WallClock::NowAsText();
     StopTransfer();
     _transfer = Run(_WritePairs(*savedDataDictionary, std::move(update)));
 }
 
 void GPGManager::OnOpenedForDelete(RequestStatus status, const SavedGame& game) {
-    if (!Succeeded(status, kOpenForDelete)) return;
+    if (!LogOutcome(status, kOpenForDelete)) return;
     StopTransfer();
     Services::Games().DeleteSavedGame(game);
     savedDataDictionary.emplace();
+    _known.clear();
+    _knownRevision.reset();
 }
 
 void GPGManager::OnDataRead(RequestStatus status, const Bytes& data) {
     if (!_reading) return;
-    if (!Succeeded(status, kRead)) {
-        _reading = false;
+    if (!LogOutcome(status, kRead)) {
+        EndRead();
         return;
     }
     Stop(_transfer);
@@ -178,8 +209,15 @@ void GPGManager::OnDataRead(RequestStatus status, const Bytes& data) {
     }
 }
 
-void GPGManager::OnCommitted(RequestStatus status, const SavedGame& /*game*/) {
-    if (Succeeded(status, kWrite)) SessionScreen::Current().HideLoadingIndicator();
+void GPGManager::OnCommitted(RequestStatus status, const SavedGame& game) {
+    // A commit that failed, or that the services set aside for another device's, leaves the saved game unknown.
+    if (!LogOutcome(status, kWrite) || game.revision != _knownRevision) _knownRevision.reset();
+    SessionScreen::Current().HideLoadingIndicator();
+}
+
+void GPGManager::EndRead() {
+    _reading = _saveAfterRead = false;
+    SessionScreen::Current().HideLoadingIndicator();
 }
 
 Routine GPGManager::_ReadPairs(Bytes data) {
@@ -202,10 +240,13 @@ Routine GPGManager::_ReadPairs(Bytes data) {
 }
 
 void GPGManager::FinishReading(Dictionary dictionary) {
-    savedDataDictionary = std::move(dictionary);
+    savedDataDictionary = savedDataDictionary ? KeepOwnChanges(dictionary, _known, *savedDataDictionary) : dictionary;
+    _known = std::move(dictionary);
+    _knownRevision = _readRevision;
     _reading = false;
     if (PlayerPrefsCloud::listener) PlayerPrefsCloud::listener->OnDataChangedExternally("Saved game data changed.");
     SessionScreen::Current().HideLoadingIndicator();
+    if (_saveAfterRead) SaveGameToCloud();
 }
 
 Routine GPGManager::_WritePairs(Dictionary dictionary, SavedGame update) {
@@ -216,12 +257,14 @@ Routine GPGManager::_WritePairs(Dictionary dictionary, SavedGame update) {
         writer.WriteString(value);
         co_await NextFrame();
     }
+    _known = std::move(dictionary);
+    _knownRevision = update.revision + 1;
     Services::Games().CommitSavedGame(update, writer.bytes(), WhileAlive(&GPGManager::OnCommitted));
 }
 
 void GPGManager::StopTransfer() {
     Stop(_transfer);
-    if (std::exchange(_reading, false)) SessionScreen::Current().HideLoadingIndicator();
+    if (_reading) EndRead();
 }
 
 }  // namespace marivole

@@ -8,7 +8,8 @@
 namespace marivole {
 
 /// The platform manager over the store's game services. It keeps the cloud's keys and values in one saved game, which
-/// it reads after every sign-in and writes on request, one pair a frame.
+/// it reads after every sign-in and writes on request, one pair a frame. It writes only over the saved game as it last
+/// read or wrote it: one that another device has changed since is read first, and the session merges it.
 class GPGManager : public PlatformManager {
 public:
     static constexpr const char* savedGameFilename = "MarivoleGameData.sav";
@@ -37,6 +38,7 @@ private:
     void OnOpenedForDelete(RequestStatus status, const SavedGame& game);
     void OnDataRead(RequestStatus status, const Bytes& data);
     void OnCommitted(RequestStatus status, const SavedGame& game);
+    void EndRead();
 
     // A SavedGameBlob is the number of pairs, then the key and the value of each.
     Routine _ReadPairs(Bytes data);
@@ -46,10 +48,18 @@ private:
 
     /// Nothing until a read has finished, and never half of one.
     std::optional<Dictionary> savedDataDictionary;
+    /// The saved game as this device last read or wrote it, and its revision then. What the dictionary holds beyond
+    /// it are this device's own changes, which outlive a read of what another device saved.
+    Dictionary _known;
+    std::optional<int> _knownRevision;
+    /// The revision of the saved game that the read under way opened.
+    int _readRevision = 0;
     /// The one read or write under way.
     RoutineId _transfer{};
     /// From the request to open the saved game for a read until the read is merged.
     bool _reading = false;
+    /// A save was asked for during the read, and follows it.
+    bool _saveAfterRead = false;
 };
 
 }  // namespace marivole

@@ -8,8 +8,7 @@
 namespace marivole {
 
 bool PlatformManager::LoggedIn() const {
-    _loggedIn = Services::Social().IsAuthenticated();
-    return _loggedIn;
+    return Services::Social().IsAuthenticated();
 }
 
 void PlatformManager::SetSilentLogin(bool silent) {

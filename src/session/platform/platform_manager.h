@@ -19,6 +19,7 @@ public:
 
     bool IsSaving = false;
 
+    /// Asks the social platform, which alone knows when a sign-in has lapsed.
     bool LoggedIn() const;
     /// A sign-in is in progress.
     bool IsLogginIn() const { return _loggingIn; }
@@ -56,8 +57,6 @@ protected:
 
     bool _silentLogin = false;
     bool _loggingIn = false;
-    /// The answer of the social platform when it was last asked.
-    mutable bool _loggedIn = false;
 };
 
 /// The manager for a store that offers nothing beyond the social platform.
