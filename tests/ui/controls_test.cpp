@@ -191,9 +191,10 @@ TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
     const UiRect& fill = UiRect::Of(*slider.entity().Find("FilledBar"));
     EXPECT_EQ(dot.pos().x, 200);
     EXPECT_EQ(fill.width(), 224);
-    Drag(CentreOf(dot), {-200, 0});
-    EXPECT_FLOAT_EQ(slider.value, 0.5f - 200.0f / 448);
-    EXPECT_FLOAT_EQ(dot.pos().x, slider.value * 400);
+    // The dot keeps under the finger.
+    Drag(CentreOf(dot), {-120, 0});
+    EXPECT_FLOAT_EQ(slider.value, 0.5f - 120.0f / 400);
+    EXPECT_FLOAT_EQ(dot.pos().x, 200 - 120);
 
     std::vector<float> reported;
     slider.OnValueChanged.Subscribe(nullptr, [&](float value, float) { reported.push_back(value); });

@@ -108,11 +108,11 @@ void SliderBar::OnDotPressed() {
     OnStartDragging();
 }
 
-// The dot reports the touch in desktop units already; scaling it once more would leave the dot behind the finger on
-// every screen with more than one pixel to the unit.
+// The dot reports the touch in desktop units already, and its travel, not the bar's width, spans the values from 0 to
+// 1: so it keeps under the finger.
 void SliderBar::OnDotMoved(Widget& /*sender*/, Vec2 start, Vec2 current) {
-    if (!valueChangedByInput) return;
-    value = dotPressedValue + (current.x - start.x) / width();
+    if (!valueChangedByInput || travel() <= 0) return;
+    value = dotPressedValue + (current.x - start.x) / travel();
 }
 
 void SliderBar::OnDotReleased() {
