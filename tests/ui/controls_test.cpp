@@ -246,6 +246,9 @@ TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
     RunSeconds(1);
     EXPECT_TRUE(Canvas::FindVisible("New picture"));
     EXPECT_FALSE(old) << "the page that it replaced is gone";
+    Tap("OFF tab button");
+    RunSeconds(1);
+    EXPECT_TRUE(Canvas::FindVisible("OFF picture")) << "the other pages stay";
 }
 
 TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {

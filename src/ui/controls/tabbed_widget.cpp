@@ -21,10 +21,11 @@ void Dress(Button& button, const TabbedWidget::TabInfo& tab) {
 
 }  // namespace
 
+// The panels of all the tabs share one holder, so only this tab's own panel may go.
 void TabbedWidget::TabInfo::AddContents(Entity& newContents) {
     if (Entity* holder = contents ? contents->parent() : nullptr) {
-        Widget::DeleteAllChildren(*holder, &newContents);
         newContents.SetParent(holder, Keep::Local);
+        if (contents != &newContents) Widget::DeleteChild(*contents);
     }
     contents = &newContents;
 }

@@ -21,7 +21,7 @@ public:
         std::string caption;
         Ref<Entity> contents;
 
-        /// Replaces the contents and everything beside them.
+        /// Puts these in the place of the tab's contents, which go.
         void AddContents(Entity& newContents);
     };
 
