@@ -72,6 +72,28 @@ TEST_F(WindowsTest, AWindowShrinksAwayAndFitsItsParentAgainOnceGone) {
     EXPECT_TRUE(window.fitToParent);
 }
 
+TEST_F(WindowsTest, AWindowFadesInEveryTimeAndTheDimmerOfABoxThatDoesNotAtOnce) {
+    Templates::Register("UI/Fading", [](Entity& root) {
+        MakeWindow(root);
+        FadeInAndOut(root);
+    });
+    WindowA& window = WindowA::Create("UI/Fading")->Show();
+    window.destroyOnClose = false;
+    for (const int shown : {1, 2}) {
+        RunSeconds(1);
+        EXPECT_EQ(window.GetCanvasGroup()->alpha(), 1) << "shown " << shown << " times";
+        window.Close(0);
+        RunSeconds(1);
+        ASSERT_FALSE(window.visible());
+        window.Show();
+    }
+
+    WindowA::Create("UI/Plain")->ShowModal();
+    RunFrames(2);
+    ASSERT_EQ(WindowNames(), "Fading ModalsBackground Plain");
+    EXPECT_EQ(desktop.modalWindows().front()->GetCanvasGroup()->alpha(), 1);
+}
+
 TEST_F(WindowsTest, AMinimizedWindowIsKeptAndComesBackOnTop) {
     WindowA& screen = *ShowBlankScreen().Get<WindowA>();
     screen.Minimize();
