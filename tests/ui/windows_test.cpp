@@ -134,24 +134,26 @@ TEST_F(WindowsTest, ScreensChainThroughBlackByTimerAndByTap) {
     EXPECT_EQ(WindowNames(), "Plain");
 }
 
-TEST_F(WindowsTest, AClickClosesATimedScreenOnceItMayBeTappedAndOnlyIfItMay) {
+TEST_F(WindowsTest, ATapOrAKeyClosesATimedScreenOnceItMayBeTappedAndOnlyIfItMay) {
     Templates::Register("UI/Notice", [](Entity& root) {
         MakeScreen(root, {0.5f, 0.5f});
         root.Add<AutoCloseTimer>().tapToCloseAfter = 1;
     });
+    const std::function<void()> kPresses[] = {[] { Tap(kBesideTheBox); }, [] { PressKey(Key::Return); }};
     for (const bool tapToClose : {false, true}) {
-        WindowA& notice = *WindowA::Create("UI/Notice");
-        notice.Show();
-        auto& timer = *notice.entity().Get<AutoCloseTimer>();
-        timer.tapToClose = tapToClose;
-        RunSeconds(0.5f);
-        timer.OnPointerClick({});
-        EXPECT_FALSE(notice.IsClosing()) << "too early";
-        RunSeconds(1.5f);
-        timer.OnPointerClick({});
-        EXPECT_EQ(notice.IsClosing(), tapToClose);
-        notice.Close(0);
-        RunSeconds(1);
+        for (const auto& press : kPresses) {
+            WindowA& notice = *WindowA::Create("UI/Notice");
+            notice.Show();
+            notice.entity().Get<AutoCloseTimer>()->tapToClose = tapToClose;
+            RunSeconds(0.5f);
+            press();
+            EXPECT_FALSE(notice.IsClosing()) << "too early";
+            RunSeconds(1.5f);
+            press();
+            EXPECT_EQ(notice.IsClosing(), tapToClose);
+            if (!notice.IsClosing()) notice.Close(0);
+            RunSeconds(1);
+        }
     }
 }
 
