@@ -92,6 +92,17 @@ TEST_F(BoxesTest, ThereIsOneLoadingIndicatorAndItLoops) {
     DesktopUtils::HideLoadingIndicator();
     RunSeconds(0.5f);
     EXPECT_EQ(WindowNames(), "");
+
+    // One that goes with all the boxes makes room for the next at once.
+    DesktopUtils::ShowLoadingIndicator(false, false, "first");
+    RunSeconds(0.5f);
+    desktop.CloseAllModals();
+    DesktopUtils::ShowLoadingIndicator(false, false, "third");
+    RunSeconds(0.5f);
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::ElementsAre("third"));
+    DesktopUtils::HideLoadingIndicator();
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "");
 }
 
 TEST_F(BoxesTest, AFailedSignInEndsInAMessageAndASuccessfulOneLeadsToTheAchievements) {
