@@ -67,6 +67,20 @@ TEST_F(BoxesTest, TheQuitQuestionCoversTheDesktop) {
     EXPECT_TRUE(Device::QuitRequested());
 }
 
+TEST_F(BoxesTest, TheOverlaysWaitForTheLastBoxEvenBehindTheQuitQuestion) {
+    DesktopUtils::ShowMessageBox("Saved");
+    RunSeconds(0.5f);
+    GameSession::AskQuitApplication();
+    RunSeconds(0.5f);
+    Tap("CancelButton");
+    RunSeconds(1);
+    EXPECT_FALSE(desktop.overlays->entity().active());
+    Tap("ContinueButton");
+    RunSeconds(1);
+    EXPECT_EQ(WindowNames(), "");
+    EXPECT_TRUE(desktop.overlays->entity().active());
+}
+
 TEST_F(BoxesTest, NoticesRunTheirActionWhenDismissed) {
     ChapterCompleteMessage::Show("", "Anger awaits", [this] { answers += "chapter "; });
     RunSeconds(0.5f);

@@ -212,6 +212,7 @@ TEST_F(WindowsTest, OneDimmerServesAllBoxesAndATapOnItClosesTheTopOne) {
     Tap(kBesideTheBox);
     EXPECT_TRUE(upper.IsClosing());
     RunSeconds(0.5f);
+    EXPECT_FALSE(desktop.overlays->entity().active()) << "they would cover the box that is left";
     Tap(kBesideTheBox);
     EXPECT_FALSE(lower.IsClosing());
 

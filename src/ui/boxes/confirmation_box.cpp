@@ -32,7 +32,7 @@ void ConfirmationBox::OnStart() {
     PlaceBackdrop();
     if (hideOverlays) {
         Desktop::main()->ShowOverlays(false);
-        OnWindowStartClosing.Subscribe(this, [] { Desktop::main()->ShowOverlays(true); });
+        OnWindowStartClosing.Subscribe(this, [] { Desktop::main()->ShowOverlaysOnceNoBoxIsUp(); });
     }
 }
 

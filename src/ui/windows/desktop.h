@@ -78,6 +78,7 @@ public:
     /// Blurs the screen behind the dimmer again.
     void RefreshModalsBackground();
     void ShowOverlays(bool show);
+    void ShowOverlaysOnceNoBoxIsUp();
 
     // Appearance.
 

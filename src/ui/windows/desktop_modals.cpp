@@ -25,7 +25,7 @@ void Desktop::ShowWindowModal(WindowA& window) {
     // A window that is kept after closing may come here again, and must still be counted out only once.
     window.OnWindowStartClosing.Unsubscribe(this);
     window.OnWindowStartClosing.Subscribe(this, [this, &window] { OnModalStartClosing(window); });
-    window.OnWindowClosed.Subscribe(this, [this] { ShowOverlays(true); });
+    window.OnWindowClosed.Subscribe(this, [this] { ShowOverlaysOnceNoBoxIsUp(); });
 
     windowWait = 0;
     ++modalsShown;
@@ -93,6 +93,11 @@ void Desktop::RefreshModalsBackground() {
 
 void Desktop::ShowOverlays(bool show) {
     if (overlays) overlays->entity().setActive(show);
+}
+
+// The overlays are drawn above the boxes, so they must wait for the last one to go, the dimmer apart.
+void Desktop::ShowOverlaysOnceNoBoxIsUp() {
+    if (modalsShown <= (modalsBackground ? 1 : 0)) ShowOverlays(true);
 }
 
 }  // namespace marivole
