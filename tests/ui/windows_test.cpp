@@ -348,6 +348,37 @@ TEST_F(WindowsTest, TheQueueShowsEachWindowWhenTheOneBeforeStartsClosing) {
     EXPECT_FALSE(third);
 }
 
+TEST_F(WindowsTest, TheQueueShowsOneWindowAtATimeWhateverClosesOrGoes) {
+    WindowsQueue& queue = desktop.windowsQueue;
+    const Ref<WindowA> first = queue.PushWindow("UI/Box", 0);
+    WindowA& second = *queue.PushWindow("UI/Plain", 0);
+    WindowA& early = *queue.PushWindow("UI/Plain", 0);
+    RunSeconds(0.5f);
+    early.Close(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "Box") << "a window that closes before its turn lets no other through";
+
+    // The desktop's own dealings with a window that it shows as a box leave the queue's alone: the next window
+    // comes while this one fades out.
+    desktop.ShowWindowModal(*first);
+    RunSeconds(0.5f);
+    first->Close(0);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(first && second.visible());
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "Plain");
+
+    const Ref<WindowA> removed = queue.PushWindow("UI/Box", 0);
+    queue.RemoveAll();
+    queue.PushWindow("UI/Box", 0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(WindowNames(), "Plain") << "what comes after waits for the window that is up";
+    second.Close(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "Box");
+}
+
 TEST_F(WindowsTest, EveryResumeStartsASessionUnlessItIsToBeIgnored) {
     const auto interrupt = [] {
         Engine::SetPaused(true);
