@@ -67,6 +67,30 @@ TEST_F(BoxesTest, TheQuitQuestionCoversTheDesktop) {
     EXPECT_TRUE(Device::QuitRequested());
 }
 
+TEST_F(BoxesTest, OnlyTheTopmostBoxTakesAKey) {
+    for (const Key key : {Key::Return, Key::Space, Key::Right, Key::Escape}) {
+        // Boxes update in the order they were made, so the upper one is made both before and after.
+        for (const bool madeFirst : {false, true}) {
+            auto* upper = madeFirst ? WindowA::Create<ConfirmationBox>("UI/ConfirmationBox") : nullptr;
+            GameSession::AskQuitApplication();
+            if (!upper) upper = WindowA::Create<ConfirmationBox>("UI/ConfirmationBox");
+            upper->OnDefaultButtonPressedAction.Subscribe(nullptr, [this] { answers += "upper"; });
+            upper->OnCancelButtonPressedAction.Subscribe(nullptr, [this] { answers += "upper"; });
+            upper->ShowModal();
+            RunSeconds(0.5f);
+            PressKey(key);
+            RunSeconds(0.5f);
+            EXPECT_EQ(answers, "upper") << static_cast<int>(key) << (madeFirst ? " made first" : "");
+            EXPECT_FALSE(Device::QuitRequested());
+            EXPECT_EQ(WindowNames(), "ModalsBackground ConfirmationBox") << "the quit question stays";
+
+            desktop.CloseAllModals();
+            RunSeconds(1);
+            answers.clear();
+        }
+    }
+}
+
 TEST_F(BoxesTest, TheOverlaysWaitForTheLastBoxEvenBehindTheQuitQuestion) {
     DesktopUtils::ShowMessageBox("Saved");
     RunSeconds(0.5f);

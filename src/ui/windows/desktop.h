@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     /// The last one that is not closing.
     WindowA* topmostModalWindow() const;
     bool hasModalWindowActive() const { return modalsShown > 0; }
+    /// Whether the keys are this window's: it is the topmost box or, while no box is up, a plain window.
+    bool TakesKeys(const WindowA& window);
     void HideWindowsBeneath(const WindowA& window);
     /// Blurs the screen behind the dimmer again.
     void RefreshModalsBackground();
@@ -157,6 +160,9 @@ private:
     int modalsShown = 0;
     Ref<WindowA> modalsBackground;
     int closeModalBackgroundTicks = -1;
+    /// The topmost box as it was when a frame's keys were first asked for, and that frame.
+    Ref<WindowA> keysTaker;
+    std::int64_t keysFrame = -1;
 };
 
 }  // namespace marivole

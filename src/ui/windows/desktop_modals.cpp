@@ -1,6 +1,7 @@
 #include <ranges>
 #include <utility>
 
+#include "host/core/time.h"
 #include "ui/effects/blur.h"
 #include "ui/effects/close_effects.h"
 #include "ui/effects/show_effects.h"
@@ -76,6 +77,15 @@ WindowA* Desktop::topmostModalWindow() const {
         if (window && !window->IsClosing()) return window;
     }
     return nullptr;
+}
+
+// Taken once a frame: a box that closes on a key must not hand the same key down to the box beneath it.
+bool Desktop::TakesKeys(const WindowA& window) {
+    if (keysFrame != Time::frame()) {
+        keysFrame = Time::frame();
+        keysTaker = topmostModalWindow();
+    }
+    return window.isModal ? keysTaker == &window : !keysTaker;
 }
 
 void Desktop::HideWindowsBeneath(const WindowA& window) {
