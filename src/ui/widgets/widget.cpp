@@ -144,8 +144,11 @@ void Widget::OnPointerExit(Vec2 position) {
 
 void Widget::OnUpdate() {
     isStarted = true;
+    // A press that another has taken the pointer from is over, and so is one let go while this took no input. Neither
+    // reports its end: a listener to the touch up may act on it, as a back button does.
+    if (pointerDown && (capture != this || (!_isActive && !Input::pointerHeld()))) DropPress();
     if (!_isActive) return;
-    if (pointerDown && !Input::pointerHeld() && capture == this) {
+    if (pointerDown && !Input::pointerHeld()) {
         EndPress(currentCursorPosition);
     } else if (pointerDown) {
         FollowPress();
@@ -179,6 +182,11 @@ void Widget::EndPress(Vec2 pointerUpPos) {
     } else if (IsClick(travel, seconds)) {
         Bubble(*this, &Widget::OnClick, pointerUpPos);
     }
+    pointerDown = false;
+}
+
+void Widget::DropPress() {
+    if (capture == this) capture = nullptr;
     pointerDown = false;
 }
 

@@ -96,6 +96,7 @@ private:
     Vec2 ToWidget(Vec2 screenPosition) const;
     void FollowPress();
     void EndPress(Vec2 pointerUpPos);
+    void DropPress();
     bool IsClick(Vec2 travel, float seconds) const;
 
     bool _isActive = true;
