@@ -251,6 +251,33 @@ TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
     EXPECT_TRUE(Canvas::FindVisible("OFF picture")) << "the other pages stay";
 }
 
+TEST_F(ControlsTest, AControlThatLacksAPartSaysSoAndStaysStill) {
+    const struct {
+        const char* lacking;
+        Templates::Recipe build;
+    } kCases[] = {
+        {"Dot", [](Entity& root) { AddSlider(root, "Slider", {}, 448).entity().Find("Dot")->name = "Spot"; }},
+        {"widget", [](Entity& root) { UiRect::Of(root.AddChild("Knob")).entity().Add<KnobControl>(); }},
+        {"ClientArea",
+         [](Entity& root) { AddTabs(root, "Tabs", Placement::Stretch()).entity().Find("ClientArea")->name = "Area"; }},
+        {"tab button's widget",
+         [](Entity& root) {
+             Entity& tabs = UiRect::Of(root.AddChild("Tabs")).entity();
+             for (const char* part : {"TabButtonTemplate", "TabButtons", "ClientArea"}) UiRect::Of(tabs.AddChild(part));
+             tabs.Add<TabbedWidget>().tabsInformation.push_back({nullptr, "ON", nullptr});
+         }},
+    };
+    for (const auto& [lacking, build] : kCases) {
+        const std::string path = std::string("Lacking ") + lacking;
+        Templates::Register(path, build);
+        Entity& control = *Templates::Instantiate(path, &screen);
+        RunFrames(2);
+        Drag(CentreOf(UiRect::Of(control)), {40, 0});
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(lacking)));
+        control.Destroy();
+    }
+}
+
 TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {
     const std::pair<Vec2, std::string> kCases[] = {
         {{64, 64}, "UpwardsLeft"},     {{320, 800}, "UpwardsMiddle"},   {{576, 64}, "UpwardsRight"},

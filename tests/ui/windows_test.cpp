@@ -406,6 +406,12 @@ TEST_F(WindowsTest, ALengthInTheWorldScalesWithTheViewOfTheCamera) {
 
 using DesktopSetUpTest = HostTest;
 
+TEST_F(DesktopSetUpTest, ADesktopThatLacksAPartSaysSoAndDoesNothing) {
+    OpenDesktop([](Desktop& blueprint) { blueprint.entity().Find("BackgroundCamera")->name = "Camera"; });
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("BackgroundCamera")));
+}
+
 TEST_F(DesktopSetUpTest, BannersShrinkAndShiftTheWindowArea) {
     const Desktop& desktop = OpenDesktop([](Desktop& blueprint) {
         Entity& canvas = *blueprint.entity().Find("MainCanvas");

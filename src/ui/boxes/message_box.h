@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "host/canvas/text.h"
 #include "ui/windows/window.h"
 
@@ -19,6 +21,14 @@ public:
     void OnUpdate() override;
 
 protected:
+    /// A box of a template that its own code names. A missing one is logged.
+    template <class T>
+    static T* CreateBox(std::string_view resourcePath) {
+        T* box = Create<T>(resourcePath);
+        if (!box) LogMissingTemplate(resourcePath);
+        return box;
+    }
+
     /// The box is the one that the keys are for, and not closing.
     bool TakesKeys() const;
     /// The back key went down in this frame, and the box has appeared and takes the keys.

@@ -111,6 +111,14 @@ void Widget::DeleteAllChildren(Entity& parent, const Entity* except1, const Enti
     parent.DestroyChildren(std::array{except1, except2, except3});
 }
 
+void Widget::LogMissingPart(const Entity& owner, std::string_view name) {
+    Log::Error("{} lacks its part {}", owner.name, name);
+}
+
+void Widget::LogMissingTemplate(std::string_view resourcePath) {
+    Log::Error("There is no template {}", resourcePath);
+}
+
 void Widget::OnStart() {
     setVisible(true);
     GetCanvasGroup();

@@ -130,7 +130,7 @@ private:
     Vec2 origin() const { return {0, bottomBannerHeight}; }
     Vec2 pixelsPerUnit() const;
 
-    void FindParts();
+    bool FindParts();
     void MakeRoomForBanners();
     void SetUpMainCamera() const;
     void FitMainCamera() const;
