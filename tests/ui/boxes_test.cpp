@@ -6,10 +6,13 @@
 #include "session/game_session.h"
 #include "session/locale.h"
 #include "session/platform/platform_manager.h"
+#include "templates/ui/frames.h"
 #include "ui/boxes/achievements_box.h"
 #include "ui/boxes/confirmation_box.h"
 #include "ui/boxes/desktop_utils.h"
 #include "ui/boxes/loading_thingy.h"
+#include "ui/boxes/notice_boxes.h"
+#include "ui/controls/generic_tooltip.h"
 #include "ui/desktop_fixture.h"
 
 namespace marivole {
@@ -67,6 +70,44 @@ TEST_F(BoxesTest, TheQuitQuestionCoversTheDesktop) {
     EXPECT_TRUE(Device::QuitRequested());
 }
 
+TEST_F(BoxesTest, OnlyTheTopmostBoxTakesAKey) {
+    for (const Key key : {Key::Return, Key::Space, Key::Right, Key::Escape}) {
+        // Boxes update in the order they were made, so the upper one is made both before and after.
+        for (const bool madeFirst : {false, true}) {
+            auto* upper = madeFirst ? WindowA::Create<ConfirmationBox>("UI/ConfirmationBox") : nullptr;
+            GameSession::AskQuitApplication();
+            if (!upper) upper = WindowA::Create<ConfirmationBox>("UI/ConfirmationBox");
+            upper->OnDefaultButtonPressedAction.Subscribe(nullptr, [this] { answers += "upper"; });
+            upper->OnCancelButtonPressedAction.Subscribe(nullptr, [this] { answers += "upper"; });
+            upper->ShowModal();
+            RunSeconds(0.5f);
+            PressKey(key);
+            RunSeconds(0.5f);
+            EXPECT_EQ(answers, "upper") << static_cast<int>(key) << (madeFirst ? " made first" : "");
+            EXPECT_FALSE(Device::QuitRequested());
+            EXPECT_EQ(WindowNames(), "ModalsBackground ConfirmationBox") << "the quit question stays";
+
+            desktop.CloseAllModals();
+            RunSeconds(1);
+            answers.clear();
+        }
+    }
+}
+
+TEST_F(BoxesTest, TheOverlaysWaitForTheLastBoxEvenBehindTheQuitQuestion) {
+    DesktopUtils::ShowMessageBox("Saved");
+    RunSeconds(0.5f);
+    GameSession::AskQuitApplication();
+    RunSeconds(0.5f);
+    Tap("CancelButton");
+    RunSeconds(1);
+    EXPECT_FALSE(desktop.overlays->entity().active());
+    Tap("ContinueButton");
+    RunSeconds(1);
+    EXPECT_EQ(WindowNames(), "");
+    EXPECT_TRUE(desktop.overlays->entity().active());
+}
+
 TEST_F(BoxesTest, NoticesRunTheirActionWhenDismissed) {
     ChapterCompleteMessage::Show("", "Anger awaits", [this] { answers += "chapter "; });
     RunSeconds(0.5f);
@@ -92,6 +133,50 @@ TEST_F(BoxesTest, ThereIsOneLoadingIndicatorAndItLoops) {
     DesktopUtils::HideLoadingIndicator();
     RunSeconds(0.5f);
     EXPECT_EQ(WindowNames(), "");
+
+    // One that goes with all the boxes makes room for the next at once.
+    DesktopUtils::ShowLoadingIndicator(false, false, "first");
+    RunSeconds(0.5f);
+    desktop.CloseAllModals();
+    DesktopUtils::ShowLoadingIndicator(false, false, "third");
+    RunSeconds(0.5f);
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::ElementsAre("third"));
+    DesktopUtils::HideLoadingIndicator();
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "");
+}
+
+TEST_F(BoxesTest, ABoxOrATooltipWithoutItsTemplateOrItsPartsIsLoggedAndDoesWithout) {
+    Templates::Register("UI/ConfirmationBox", [](Entity& root) { MakeWindow<ConfirmationBox>(root); });
+    Templates::Register("UI/ChapterCompleteMessage", [](Entity& root) { MakeWindow<ChapterCompleteMessage>(root); });
+    Templates::Register("UI/FreemiumToPremiumRewardBox", [](Entity&) {});
+    DesktopUtils::ShowMessageBox("Bare", [this] { answers += "bare"; });
+    EXPECT_TRUE(ChapterCompleteMessage::Show("Done", "Next", nullptr));
+    EXPECT_FALSE(FreemiumToPremiumRewardBox::Show(nullptr));
+    RunSeconds(1);
+    for (const Key key : {Key::Return, Key::Escape, Key::Escape}) PressKey(key);
+    RunSeconds(1);
+    EXPECT_EQ(answers, "bare");
+    EXPECT_EQ(WindowNames(), "");
+
+    // A missing variant falls back on the plain tooltip, and without that nothing is seen.
+    Templates::Register("UI/GenericTooltipUpwardsMiddle", [](Entity&) {});
+    GenericTooltip::Show({320, 320}, TextAnchor::UpperCenter).setCaption("Plain tip");
+    Templates::Register("UI/GenericTooltip", [](Entity&) {});
+    Templates::Register("UI/GenericTooltipDownwardsMiddle", [](Entity&) {});
+    GenericTooltip& nowhere = GenericTooltip::Show(Rect{300, 300, 40, 40});
+    nowhere.setCaption("Nowhere");
+    RunSeconds(1);
+    EXPECT_THAT(Canvas::VisibleTexts(), testing::ElementsAre("Plain tip"));
+    nowhere.Close();
+    RunSeconds(1);
+
+    using testing::HasSubstr;
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(
+                    HasSubstr("continue button"), HasSubstr("message"), HasSubstr("chapter complete text"),
+                    HasSubstr("chapter available text"), HasSubstr("UI/FreemiumToPremiumRewardBox"),
+                    HasSubstr("UI/GenericTooltipUpwardsMiddle"), HasSubstr("UI/GenericTooltipDownwardsMiddle")));
 }
 
 TEST_F(BoxesTest, AFailedSignInEndsInAMessageAndASuccessfulOneLeadsToTheAchievements) {

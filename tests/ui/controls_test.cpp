@@ -191,9 +191,10 @@ TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
     const UiRect& fill = UiRect::Of(*slider.entity().Find("FilledBar"));
     EXPECT_EQ(dot.pos().x, 200);
     EXPECT_EQ(fill.width(), 224);
-    Drag(CentreOf(dot), {-200, 0});
-    EXPECT_FLOAT_EQ(slider.value, 0.5f - 200.0f / 448);
-    EXPECT_FLOAT_EQ(dot.pos().x, slider.value * 400);
+    // The dot keeps under the finger.
+    Drag(CentreOf(dot), {-120, 0});
+    EXPECT_FLOAT_EQ(slider.value, 0.5f - 120.0f / 400);
+    EXPECT_FLOAT_EQ(dot.pos().x, 200 - 120);
 
     std::vector<float> reported;
     slider.OnValueChanged.Subscribe(nullptr, [&](float value, float) { reported.push_back(value); });
@@ -245,6 +246,36 @@ TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
     RunSeconds(1);
     EXPECT_TRUE(Canvas::FindVisible("New picture"));
     EXPECT_FALSE(old) << "the page that it replaced is gone";
+    Tap("OFF tab button");
+    RunSeconds(1);
+    EXPECT_TRUE(Canvas::FindVisible("OFF picture")) << "the other pages stay";
+}
+
+TEST_F(ControlsTest, AControlThatLacksAPartSaysSoAndStaysStill) {
+    const struct {
+        const char* lacking;
+        Templates::Recipe build;
+    } kCases[] = {
+        {"Dot", [](Entity& root) { AddSlider(root, "Slider", {}, 448).entity().Find("Dot")->name = "Spot"; }},
+        {"widget", [](Entity& root) { UiRect::Of(root.AddChild("Knob")).entity().Add<KnobControl>(); }},
+        {"ClientArea",
+         [](Entity& root) { AddTabs(root, "Tabs", Placement::Stretch()).entity().Find("ClientArea")->name = "Area"; }},
+        {"tab button's widget",
+         [](Entity& root) {
+             Entity& tabs = UiRect::Of(root.AddChild("Tabs")).entity();
+             for (const char* part : {"TabButtonTemplate", "TabButtons", "ClientArea"}) UiRect::Of(tabs.AddChild(part));
+             tabs.Add<TabbedWidget>().tabsInformation.push_back({nullptr, "ON", nullptr});
+         }},
+    };
+    for (const auto& [lacking, build] : kCases) {
+        const std::string path = std::string("Lacking ") + lacking;
+        Templates::Register(path, build);
+        Entity& control = *Templates::Instantiate(path, &screen);
+        RunFrames(2);
+        Drag(CentreOf(UiRect::Of(control)), {40, 0});
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(lacking)));
+        control.Destroy();
+    }
 }
 
 TEST_F(ControlsTest, ATooltipPointsAtItsTargetAndStaysOnTheDesktop) {

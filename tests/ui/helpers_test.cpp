@@ -62,7 +62,7 @@ TEST_F(HelpersTest, AScissorClipsWithoutMovingThePicture) {
     EXPECT_TRUE(Near(placeOnScreen(), before, 0.001f));
 }
 
-TEST_F(HelpersTest, TheTypewriterTypesWholeCharactersAndAlwaysFinishes) {
+TEST_F(HelpersTest, TheTypewriterTypesWholeCharactersAlwaysFinishesAndThenLetsGo) {
     Text& slow = AddText(ShowBlankScreen(), "Slow", Placement(), "Кошка");
     Text& fast = AddText(slow.entity(), "Fast", Placement(), "Hello");
     slow.entity().Add<TypewriterText>();
@@ -70,6 +70,12 @@ TEST_F(HelpersTest, TheTypewriterTypesWholeCharactersAndAlwaysFinishes) {
     RunSeconds(0.2f);
     EXPECT_EQ(slow.text, "Ко");
     EXPECT_EQ(fast.text, "Hello");
+
+    RunSeconds(0.5f);
+    for (Text* typed : {&slow, &fast}) typed->text = "Changed";
+    RunFrames();
+    EXPECT_EQ(slow.text, "Changed");
+    EXPECT_EQ(fast.text, "Changed");
 }
 
 TEST_F(HelpersTest, ACopyFollowsItsSourceWithoutTheColourTag) {

@@ -83,6 +83,36 @@ TEST_F(WidgetTest, HandsUnheardClicksToTheNearestListenerAndIsDeafWhileInactive)
     EXPECT_EQ(senders, std::vector{screen.Get<Widget>()});
 }
 
+TEST_F(WidgetTest, APressEndsWithItsCaptureAndOneLetGoWhileDeafIsNoClick) {
+    Widget& first = AddSquare(screen, {100, 100});
+    Widget& second = AddSquare(screen, {100, 400});
+    Record(first);
+    int moves = 0;
+    int ups = 0;
+    first.OnTouchMoved.Subscribe(nullptr, [&moves] { ++moves; });
+    first.OnTouchUp.Subscribe(nullptr, [&ups] { ++ups; });
+
+    // Hidden while pressed, until another press has come and gone.
+    Point(PointerPhase::Down, CentreOf(first));
+    first.setVisible(false);
+    Point(PointerPhase::Up, CentreOf(first));
+    Tap(CentreOf(second));
+    first.setVisible(true);
+    moves = 0;
+    RunFrames(10);
+    EXPECT_EQ(moves, 0);
+
+    Point(PointerPhase::Down, CentreOf(first));
+    first.setActive(false);
+    Point(PointerPhase::Up, CentreOf(first));
+    RunFrames();
+    first.setActive(true);
+    RunFrames(2);
+    EXPECT_EQ(gestures, "");
+    EXPECT_EQ(ups, 0) << "nobody was told of a release that nobody saw";
+    EXPECT_FALSE(Widget::capture);
+}
+
 TEST_F(WidgetTest, APressThatScrollsIsNoClickAndShowsTheBarForAWhile) {
     ScrollView& view = AddScrollView(screen, "List", Placement::Stretch(), 3000);
     view.verticalBar = &AddRect(view.entity(), "Bar").Add<ScrollBar>();

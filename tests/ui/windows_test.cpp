@@ -72,6 +72,28 @@ TEST_F(WindowsTest, AWindowShrinksAwayAndFitsItsParentAgainOnceGone) {
     EXPECT_TRUE(window.fitToParent);
 }
 
+TEST_F(WindowsTest, AWindowFadesInEveryTimeAndTheDimmerOfABoxThatDoesNotAtOnce) {
+    Templates::Register("UI/Fading", [](Entity& root) {
+        MakeWindow(root);
+        FadeInAndOut(root);
+    });
+    WindowA& window = WindowA::Create("UI/Fading")->Show();
+    window.destroyOnClose = false;
+    for (const int shown : {1, 2}) {
+        RunSeconds(1);
+        EXPECT_EQ(window.GetCanvasGroup()->alpha(), 1) << "shown " << shown << " times";
+        window.Close(0);
+        RunSeconds(1);
+        ASSERT_FALSE(window.visible());
+        window.Show();
+    }
+
+    WindowA::Create("UI/Plain")->ShowModal();
+    RunFrames(2);
+    ASSERT_EQ(WindowNames(), "Fading ModalsBackground Plain");
+    EXPECT_EQ(desktop.modalWindows().front()->GetCanvasGroup()->alpha(), 1);
+}
+
 TEST_F(WindowsTest, AMinimizedWindowIsKeptAndComesBackOnTop) {
     WindowA& screen = *ShowBlankScreen().Get<WindowA>();
     screen.Minimize();
@@ -112,24 +134,26 @@ TEST_F(WindowsTest, ScreensChainThroughBlackByTimerAndByTap) {
     EXPECT_EQ(WindowNames(), "Plain");
 }
 
-TEST_F(WindowsTest, AClickClosesATimedScreenOnceItMayBeTappedAndOnlyIfItMay) {
+TEST_F(WindowsTest, ATapOrAKeyClosesATimedScreenOnceItMayBeTappedAndOnlyIfItMay) {
     Templates::Register("UI/Notice", [](Entity& root) {
         MakeScreen(root, {0.5f, 0.5f});
         root.Add<AutoCloseTimer>().tapToCloseAfter = 1;
     });
+    const std::function<void()> kPresses[] = {[] { Tap(kBesideTheBox); }, [] { PressKey(Key::Return); }};
     for (const bool tapToClose : {false, true}) {
-        WindowA& notice = *WindowA::Create("UI/Notice");
-        notice.Show();
-        auto& timer = *notice.entity().Get<AutoCloseTimer>();
-        timer.tapToClose = tapToClose;
-        RunSeconds(0.5f);
-        timer.OnPointerClick({});
-        EXPECT_FALSE(notice.IsClosing()) << "too early";
-        RunSeconds(1.5f);
-        timer.OnPointerClick({});
-        EXPECT_EQ(notice.IsClosing(), tapToClose);
-        notice.Close(0);
-        RunSeconds(1);
+        for (const auto& press : kPresses) {
+            WindowA& notice = *WindowA::Create("UI/Notice");
+            notice.Show();
+            notice.entity().Get<AutoCloseTimer>()->tapToClose = tapToClose;
+            RunSeconds(0.5f);
+            press();
+            EXPECT_FALSE(notice.IsClosing()) << "too early";
+            RunSeconds(1.5f);
+            press();
+            EXPECT_EQ(notice.IsClosing(), tapToClose);
+            if (!notice.IsClosing()) notice.Close(0);
+            RunSeconds(1);
+        }
     }
 }
 
@@ -188,6 +212,7 @@ TEST_F(WindowsTest, OneDimmerServesAllBoxesAndATapOnItClosesTheTopOne) {
     Tap(kBesideTheBox);
     EXPECT_TRUE(upper.IsClosing());
     RunSeconds(0.5f);
+    EXPECT_FALSE(desktop.overlays->entity().active()) << "they would cover the box that is left";
     Tap(kBesideTheBox);
     EXPECT_FALSE(lower.IsClosing());
 
@@ -323,6 +348,37 @@ TEST_F(WindowsTest, TheQueueShowsEachWindowWhenTheOneBeforeStartsClosing) {
     EXPECT_FALSE(third);
 }
 
+TEST_F(WindowsTest, TheQueueShowsOneWindowAtATimeWhateverClosesOrGoes) {
+    WindowsQueue& queue = desktop.windowsQueue;
+    const Ref<WindowA> first = queue.PushWindow("UI/Box", 0);
+    WindowA& second = *queue.PushWindow("UI/Plain", 0);
+    WindowA& early = *queue.PushWindow("UI/Plain", 0);
+    RunSeconds(0.5f);
+    early.Close(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "Box") << "a window that closes before its turn lets no other through";
+
+    // The desktop's own dealings with a window that it shows as a box leave the queue's alone: the next window
+    // comes while this one fades out.
+    desktop.ShowWindowModal(*first);
+    RunSeconds(0.5f);
+    first->Close(0);
+    RunSeconds(0.15f);
+    EXPECT_TRUE(first && second.visible());
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "Plain");
+
+    const Ref<WindowA> removed = queue.PushWindow("UI/Box", 0);
+    queue.RemoveAll();
+    queue.PushWindow("UI/Box", 0);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(WindowNames(), "Plain") << "what comes after waits for the window that is up";
+    second.Close(0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(WindowNames(), "Box");
+}
+
 TEST_F(WindowsTest, EveryResumeStartsASessionUnlessItIsToBeIgnored) {
     const auto interrupt = [] {
         Engine::SetPaused(true);
@@ -349,6 +405,12 @@ TEST_F(WindowsTest, ALengthInTheWorldScalesWithTheViewOfTheCamera) {
 }
 
 using DesktopSetUpTest = HostTest;
+
+TEST_F(DesktopSetUpTest, ADesktopThatLacksAPartSaysSoAndDoesNothing) {
+    OpenDesktop([](Desktop& blueprint) { blueprint.entity().Find("BackgroundCamera")->name = "Camera"; });
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("BackgroundCamera")));
+}
 
 TEST_F(DesktopSetUpTest, BannersShrinkAndShiftTheWindowArea) {
     const Desktop& desktop = OpenDesktop([](Desktop& blueprint) {

@@ -23,8 +23,9 @@ public:
     /// Run by the cancel and continue buttons and by the back key.
     Event<> OnCancelButtonPressedAction;
 
-    /// `buttons` lists their names between commas. With "continue" among them, every way out runs `onOk`.
-    static ConfirmationBox& Show(std::string msg, Action onOk, Action onCancel, std::string_view buttons,
+    /// `buttons` lists their names between commas. With "continue" among them, every way out runs `onOk`. Null
+    /// when there is no template.
+    static ConfirmationBox* Show(std::string msg, Action onOk, Action onCancel, std::string_view buttons,
                                  bool exclusive = false);
 
     void OnStart() override;
@@ -33,6 +34,7 @@ public:
 private:
     void OnCancelPressed();
     void OnContinuePressed() { OnCancelPressed(); }
+    void ShowButton(Widget* button, std::string_view name, bool shown) const;
     void PlaceBackdrop();
 };
 

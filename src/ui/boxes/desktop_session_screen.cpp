@@ -16,7 +16,7 @@ std::optional<SessionScreen::TextColors> DesktopSessionScreen::GetTextColors() {
 }
 
 void DesktopSessionScreen::ShowQuitConfirmation(const std::string& text, const std::function<void()>& onOk) {
-    ConfirmationBox::Show(text, onOk, {}, "ok,cancel", true).hideOverlays = true;
+    if (ConfirmationBox* box = ConfirmationBox::Show(text, onOk, {}, "ok,cancel", true)) box->hideOverlays = true;
 }
 
 void DesktopSessionScreen::ShowRatePrompt(const std::function<void(int)>& onClosed) {

@@ -21,14 +21,15 @@ void DesktopUtils::ShowNotAvailable() {
 }
 
 void DesktopUtils::ShowLoadingIndicator(bool /*showCancelButton*/, bool /*percents*/, std::string txt) {
-    if (loadingIndicator) return;
+    // One that is on its way out, as all the boxes are closed, is as good as gone.
+    if (loadingIndicator && !loadingIndicator->IsClosing()) return;
     loadingIndicator = WindowA::Create<LoadingThingy>("UI/LoadingThingy");
     SetLoadingIndicatorText(std::move(txt));
     if (loadingIndicator) loadingIndicator->ShowModal();
 }
 
 void DesktopUtils::HideLoadingIndicator() {
-    if (loadingIndicator) loadingIndicator->Close(0);
+    if (loadingIndicator && !loadingIndicator->IsClosing()) loadingIndicator->Close(0);
     loadingIndicator = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "host/input/input.h"
 #include "session/game_session.h"
+#include "ui/windows/desktop.h"
 
 namespace marivole {
 namespace {
@@ -21,8 +22,7 @@ void MessageBox::OnStart() {
 
 void MessageBox::OnUpdate() {
     WindowA::OnUpdate();
-    // A closing box has had its answer: a key must not confirm what has just been cancelled.
-    if (okButton && running() && !IsClosing() && DefaultKeyWentDown()) OnDefaultButtonPressed();
+    if (okButton && TakesKeys() && DefaultKeyWentDown()) OnDefaultButtonPressed();
 }
 
 void MessageBox::OnDefaultButtonPressed() {
@@ -30,8 +30,14 @@ void MessageBox::OnDefaultButtonPressed() {
     Close(0);
 }
 
+// A closing box has had its answer: a key must not confirm what has just been cancelled. A box beneath another
+// leaves the keys to it, or one press would answer both.
+bool MessageBox::TakesKeys() const {
+    return running() && !IsClosing() && Desktop::main()->TakesKeys(*this);
+}
+
 bool MessageBox::BackKeyDismisses() const {
-    return GameSession::BackKeyPressed() && finishedShowing && running() && !IsClosing();
+    return GameSession::BackKeyPressed() && finishedShowing && TakesKeys();
 }
 
 }  // namespace marivole

@@ -26,14 +26,15 @@ public:
     Ref<Text> chapterCompleteText;
     Ref<Text> chapterAvailableText;
 
-    /// An empty `complete` text is hidden. `onClose` runs when the box has gone.
-    static ChapterCompleteMessage& Show(std::string complete, std::string available, std::function<void()> onClose);
+    /// An empty `complete` text is hidden. `onClose` runs when the box has gone. Null when there is no template.
+    static ChapterCompleteMessage* Show(std::string complete, std::string available, std::function<void()> onClose);
 };
 
 /// Thanks a player who has come over from the free edition. It is not modal.
 class FreemiumToPremiumRewardBox : public NoticeBox {
 public:
-    static FreemiumToPremiumRewardBox& Show(std::function<void()> onFinished);
+    /// Null when there is no template.
+    static FreemiumToPremiumRewardBox* Show(std::function<void()> onFinished);
 };
 
 }  // namespace marivole

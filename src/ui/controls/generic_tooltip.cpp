@@ -32,11 +32,22 @@ const char* VariantFor(TextAnchor anchor) {
     return "";
 }
 
+/// The variant's template, else the plain one. Without either the caller still gets a tooltip to hold, which shows
+/// nothing.
+GenericTooltip& MakeTooltip(TextAnchor anchor, Entity& layer) {
+    const std::string path = std::string(kPlainTemplate) + VariantFor(anchor);
+    const GenericTooltip* source = Templates::Find<GenericTooltip>(path);
+    if (!source) Widget::LogMissingTemplate(path);
+    if (!source) source = Templates::Find<GenericTooltip>(kPlainTemplate);
+    return source ? Instantiate(*source, &layer) : layer.AddChild("GenericTooltip").Add<GenericTooltip>();
+}
+
 }  // namespace
 
 GenericTooltip& GenericTooltip::Show(Vec2 position, TextAnchor anchor) {
-    const std::string path = std::string(kPlainTemplate) + VariantFor(anchor);
-    GenericTooltip& tooltip = Instantiate(*Templates::Find<GenericTooltip>(path), &Desktop::main()->overlays->entity());
+    Desktop& desktop = *Desktop::main();
+    Entity& layer = desktop.overlays ? desktop.overlays->entity() : desktop.GetBaseRoot().entity();
+    GenericTooltip& tooltip = MakeTooltip(anchor, layer);
     UiRect::Of(tooltip.entity()).setAnchoredPosition(position);
     tooltip.entity().setLocalScale(tweenZeroScale);
     tooltip.canvasGroup->setAlpha(0);
@@ -47,7 +58,8 @@ GenericTooltip& GenericTooltip::Show(Vec2 position, TextAnchor anchor) {
 
 GenericTooltip& GenericTooltip::Show(Rect r) {
     const Vec2 desktop = Desktop::main()->size();
-    const Vec2 half = Templates::Find<UiRect>(kPlainTemplate)->size() / 2.0f;
+    const UiRect* measure = Templates::Find<UiRect>(kPlainTemplate);
+    const Vec2 half = measure ? measure->size() / 2.0f : Vec2(0);
     const Vec2 centre = r.center();
     const float margin = desktop.x * kMargin;
 

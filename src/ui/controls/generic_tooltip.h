@@ -27,8 +27,10 @@ public:
     static GenericTooltip& Show(Rect r);
     static GenericTooltip& Show(const UiRect& target);
 
-    const std::string& caption() const { return text->text; }
-    void setCaption(std::string caption) { text->text = std::move(caption); }
+    std::string caption() const { return text ? text->text : std::string(); }
+    void setCaption(std::string caption) {
+        if (text) text->text = std::move(caption);
+    }
     void setLocalizedCaption(std::string_view key);
     /// Seconds from now until it closes by itself; never when 0 or less.
     float duration() const { return _duration; }

@@ -53,7 +53,8 @@ void Bounce(Entity& label) {
 }  // namespace
 
 void KnobControl::OnStart() {
-    widget = entity().Get<Widget>();
+    widget = Widget::Expect(entity().Get<Widget>(), entity(), "widget");
+    if (!widget || !Widget::Expect(finger.get(), entity(), "finger")) return setEnabled(false);
     widget->OnTouchDown.Subscribe(this, &KnobControl::OnTouchDown);
     widget->OnTouchMoved.Subscribe(this, &KnobControl::OnTouchMoved);
     widget->OnTouchUp.Subscribe(this, &KnobControl::OnTouchUp);

@@ -31,9 +31,13 @@ void SliderBarIndicator::OnUpdate() {
 
 void SliderBar::OnCreate() {
     Widget::OnCreate();
-    barRect = &UiRect::Of(*entity().Find("Bar"));
-    filledBarRect = &UiRect::Of(*entity().Find("FilledBar"));
-    dot = entity().Find("Dot")->Get<Widget>();
+    Entity* bar = FindPart(entity(), "Bar");
+    Entity* filledBar = FindPart(entity(), "FilledBar");
+    const Entity* dotEntity = FindPart(entity(), "Dot");
+    dot = dotEntity ? Expect(dotEntity->Get<Widget>(), entity(), "Dot's widget") : nullptr;
+    if (!bar || !filledBar || !dot) return setEnabled(false);
+    barRect = &UiRect::Of(*bar);
+    filledBarRect = &UiRect::Of(*filledBar);
     dot->OnTouchDown.Subscribe(this, &SliderBar::OnDotPressed);
     dot->OnTouchMoved.Subscribe(this, &SliderBar::OnDotMoved);
     dot->OnTouchUp.Subscribe(this, &SliderBar::OnDotReleased);
@@ -68,10 +72,11 @@ void SliderBar::MoveDot() {
 }
 
 void SliderBar::PositionDot(float v) {
-    dot->setPos({travel() * v, 0});
+    if (dot) dot->setPos({travel() * v, 0});
 }
 
 void SliderBar::PositionFillBar(float v, bool force) {
+    if (!filledBarRect) return;
     if (!force && std::abs(interpolatedFillValue - v) < kSnap) {
         interpolatedFillValue = v;
         return;
@@ -108,11 +113,11 @@ void SliderBar::OnDotPressed() {
     OnStartDragging();
 }
 
-// The dot reports the touch in desktop units already; scaling it once more would leave the dot behind the finger on
-// every screen with more than one pixel to the unit.
+// The dot reports the touch in desktop units already, and its travel, not the bar's width, spans the values from 0 to
+// 1: so it keeps under the finger.
 void SliderBar::OnDotMoved(Widget& /*sender*/, Vec2 start, Vec2 current) {
-    if (!valueChangedByInput) return;
-    value = dotPressedValue + (current.x - start.x) / width();
+    if (!valueChangedByInput || travel() <= 0) return;
+    value = dotPressedValue + (current.x - start.x) / travel();
 }
 
 void SliderBar::OnDotReleased() {

@@ -21,20 +21,24 @@ void Dress(Button& button, const TabbedWidget::TabInfo& tab) {
 
 }  // namespace
 
+// The panels of all the tabs share one holder, so only this tab's own panel may go.
 void TabbedWidget::TabInfo::AddContents(Entity& newContents) {
     if (Entity* holder = contents ? contents->parent() : nullptr) {
-        Widget::DeleteAllChildren(*holder, &newContents);
         newContents.SetParent(holder, Keep::Local);
+        if (contents != &newContents) Widget::DeleteChild(*contents);
     }
     contents = &newContents;
 }
 
 void TabbedWidget::OnStart() {
     Widget::OnStart();
-    tabButtonTemplate = entity().Find("TabButtonTemplate");
+    tabButtonTemplate = FindPart(entity(), "TabButtonTemplate");
+    Entity* buttons = FindPart(entity(), "TabButtons");
+    Entity* client = FindPart(entity(), "ClientArea");
+    if (!tabButtonTemplate || !buttons || !client) return setEnabled(false);
     tabButtonTemplate->setActive(false);
-    tabButtons = &UiRect::Of(*entity().Find("TabButtons"));
-    clientArea = &UiRect::Of(*entity().Find("ClientArea"));
+    tabButtons = &UiRect::Of(*buttons);
+    clientArea = &UiRect::Of(*client);
     clientArea->setOffsetMax({0, -tabButtons->height()});
 }
 
@@ -45,7 +49,7 @@ void TabbedWidget::OnUpdate() {
 
 void TabbedWidget::AddTab(std::string caption, const Sprite* icon, Entity* contents) {
     tabsInformation.push_back({icon, std::move(caption), contents});
-    if (started()) CreateTabs();
+    if (started() && enabled()) CreateTabs();
 }
 
 void TabbedWidget::CreateTabs() {
@@ -73,8 +77,10 @@ void TabbedWidget::CreateButton(int index) {
         {Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kBottomLeft, position, {buttonWidth, 0}});
 
     for (Button* look : tabButton.FindAllBelow<Button>(Search::Everything)) Dress(*look, tab);
-    ButtonOfTab(index).setActive(false);
-    ButtonOfTab(index).OnClick.Subscribe(this, &TabbedWidget::OnTabButtonClick);
+    if (Widget* button = Expect(ButtonOfTab(index), entity(), "tab button's widget")) {
+        button->setActive(false);
+        button->OnClick.Subscribe(this, &TabbedWidget::OnTabButtonClick);
+    }
 }
 
 void TabbedWidget::AdoptPanel(int index) {
@@ -89,7 +95,7 @@ void TabbedWidget::ActivateTab(int index) {
     index = std::min(index, tabCount() - 1);
     if (!tabsCreated || index < 0 || index == currentActiveTab) return;
     for (int tab = 0; tab < tabCount(); ++tab) {
-        ButtonOfTab(tab).setActive(tab == index);
+        if (Widget* button = ButtonOfTab(tab)) button->setActive(tab == index);
         const Entity* panel = tabsInformation[tab].contents;
         if (Widget* widget = panel ? panel->Get<Widget>() : nullptr) widget->setActive(tab == index);
     }

@@ -21,7 +21,7 @@ public:
         std::string caption;
         Ref<Entity> contents;
 
-        /// Replaces the contents and everything beside them.
+        /// Puts these in the place of the tab's contents, which go.
         void AddContents(Entity& newContents);
     };
 
@@ -41,7 +41,7 @@ public:
 
 private:
     int tabCount() const { return static_cast<int>(tabsInformation.size()); }
-    Widget& ButtonOfTab(int index) const { return *tabButtons->entity().children()[index]->Get<Widget>(); }
+    Widget* ButtonOfTab(int index) const { return tabButtons->entity().children()[index]->Get<Widget>(); }
     void CreateTabs();
     void CreateButton(int index);
     void AdoptPanel(int index);

@@ -32,10 +32,11 @@ bool ShowEffect::Equals(const ShowEffect& other) const {
     return duration == other.duration && isBackwards == other.isBackwards;
 }
 
-bool ShowEffect::Advance(float& timer) const {
-    if (timer >= duration) return false;
+std::optional<float> ShowEffect::Advance(float& timer) const {
+    // Past the end, not at it, so that an effect that lasts no time still shows its end once.
+    if (timer > duration) return {};
     timer += Time::delta();
-    return true;
+    return duration > 0 ? Clamp01(timer / duration) : 1;
 }
 
 void FadeOnShow::OnCreate() {
@@ -46,6 +47,7 @@ void FadeOnShow::OnCreate() {
 }
 
 void FadeOnShow::StartShowing() {
+    timer = 0;
     if (window()) window()->SetTransparency(0);
 }
 
@@ -54,9 +56,10 @@ void FadeOnShow::Restore() {
 }
 
 void FadeOnShow::OnUpdate() {
-    WindowA* myWindow = Advance(timer) ? window() : nullptr;
+    const std::optional<float> shown = Advance(timer);
+    WindowA* myWindow = shown ? window() : nullptr;
     // A window that is closed early belongs to its close effect.
-    if (myWindow && !myWindow->IsClosing()) myWindow->transparency = Clamp01(timer / duration) * initialTransparency;
+    if (myWindow && !myWindow->IsClosing()) myWindow->transparency = *shown * initialTransparency;
 }
 
 void ScaleOnShow::Sync(const ShowEffect* other) {
@@ -94,7 +97,7 @@ void FadeScreenFromBlackOnShow::StartShowing() {
 void FadeScreenFromBlackOnShow::OnUpdate() {
     // A window that is closed early belongs to its close effect.
     if (window() && window()->IsClosing()) return;
-    if (Advance(timer)) PostProcessVanilla::SetScreenBrightness(timer / duration);
+    if (const std::optional<float> shown = Advance(timer)) PostProcessVanilla::SetScreenBrightness(*shown);
 }
 
 }  // namespace marivole

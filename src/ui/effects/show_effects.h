@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/effects/window_motion.h"
 
 namespace marivole {
@@ -25,8 +27,8 @@ public:
 
 protected:
     WindowA* window() const { return entity().Get<WindowA>(); }
-    /// Adds a frame to `timer`; false once the duration has run.
-    bool Advance(float& timer) const;
+    /// Adds a frame to `timer` and yields the share of the duration that has run; nothing once it has all run.
+    std::optional<float> Advance(float& timer) const;
 };
 
 /// Fades the window in.

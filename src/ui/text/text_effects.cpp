@@ -1,5 +1,7 @@
 #include "ui/text/text_effects.h"
 
+#include <algorithm>
+
 #include "host/core/time.h"
 #include "host/text/text_mesh.h"
 #include "host/text/utf8.h"
@@ -34,11 +36,14 @@ void TypewriterText::OnStart() {
 }
 
 void TypewriterText::OnUpdate() {
-    if (!text || letterDelay <= 0) return;
-    const auto letters = static_cast<size_t>(RoundHalfEven(timer / letterDelay));
-    if (letters > CharacterCount(textToShow) && text->text == textToShow) return;
+    if (!text || letterDelay <= 0 || finished) return;
+    // A short delay may pass several letters in one frame, but never the last one: the whole text is always shown.
+    const size_t length = CharacterCount(textToShow);
+    const size_t letters = std::min(static_cast<size_t>(RoundHalfEven(timer / letterDelay)), length);
     timer += Time::delta();
     text->text = FirstCharacters(textToShow, letters);
+    // Once typed, the text is left to whoever changes it next.
+    finished = letters == length;
 }
 
 void CopyText::OnUpdate() {

@@ -36,6 +36,7 @@ private:
     Ref<Text> text;
     std::string textToShow;
     float timer = 0;
+    bool finished = false;
 };
 
 /// Keeps the text of its entity the same as another, only fainter: a shadow or a glow.

@@ -111,6 +111,14 @@ void Widget::DeleteAllChildren(Entity& parent, const Entity* except1, const Enti
     parent.DestroyChildren(std::array{except1, except2, except3});
 }
 
+void Widget::LogMissingPart(const Entity& owner, std::string_view name) {
+    Log::Error("{} lacks its part {}", owner.name, name);
+}
+
+void Widget::LogMissingTemplate(std::string_view resourcePath) {
+    Log::Error("There is no template {}", resourcePath);
+}
+
 void Widget::OnStart() {
     setVisible(true);
     GetCanvasGroup();
@@ -144,8 +152,11 @@ void Widget::OnPointerExit(Vec2 position) {
 
 void Widget::OnUpdate() {
     isStarted = true;
+    // A press that another has taken the pointer from is over, and so is one let go while this took no input. Neither
+    // reports its end: a listener to the touch up may act on it, as a back button does.
+    if (pointerDown && (capture != this || (!_isActive && !Input::pointerHeld()))) DropPress();
     if (!_isActive) return;
-    if (pointerDown && !Input::pointerHeld() && capture == this) {
+    if (pointerDown && !Input::pointerHeld()) {
         EndPress(currentCursorPosition);
     } else if (pointerDown) {
         FollowPress();
@@ -179,6 +190,11 @@ void Widget::EndPress(Vec2 pointerUpPos) {
     } else if (IsClick(travel, seconds)) {
         Bubble(*this, &Widget::OnClick, pointerUpPos);
     }
+    pointerDown = false;
+}
+
+void Widget::DropPress() {
+    if (capture == this) capture = nullptr;
     pointerDown = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "host/canvas/canvas_element.h"
 #include "host/canvas/pointer.h"
 #include "host/core/event.h"
@@ -82,6 +84,18 @@ public:
                                   const Entity* except3 = nullptr);
     static void SetLayer(Entity& obj, int layer) { obj.SetLayerBelow(layer); }
 
+    /// A part that the template of `owner` ought to hold. One that is missing is logged, and its user does without.
+    template <class T>
+    static T* Expect(T* part, const Entity& owner, std::string_view name) {
+        if (!part) LogMissingPart(owner, name);
+        return part;
+    }
+    static Entity* FindPart(const Entity& owner, std::string_view path) {
+        return Expect(owner.Find(path), owner, path);
+    }
+    static void LogMissingPart(const Entity& owner, std::string_view name);
+    static void LogMissingTemplate(std::string_view resourcePath);
+
     void OnPointerDown(Vec2 position) override;
     void OnPointerEnter(Vec2 position) override;
     void OnPointerExit(Vec2 position) override;
@@ -96,6 +110,7 @@ private:
     Vec2 ToWidget(Vec2 screenPosition) const;
     void FollowPress();
     void EndPress(Vec2 pointerUpPos);
+    void DropPress();
     bool IsClick(Vec2 travel, float seconds) const;
 
     bool _isActive = true;

@@ -40,7 +40,8 @@ Canvas& Desktop::canvas() const {
 
 void Desktop::OnCreate() {
     Input::multiTouch = false;
-    FindParts();
+    // Without its window roots, canvas and cameras a desktop can do nothing at all.
+    if (!FindParts()) return setEnabled(false);
     MakeRoomForBanners();
     windowsFlow.Clear();
     SetUpMainCamera();
@@ -50,14 +51,18 @@ void Desktop::OnCreate() {
     Locale::LoadLocale(Locale::DetectLocale());
 }
 
-void Desktop::FindParts() {
-    canvasToUse = entity().Find("MainCanvas")->Get<Canvas>();
-    root = entity().Find("MainCanvas/Root");
-    rootModals = entity().Find("MainCanvas/RootModals");
-    background = entity().Find("BackgroundCanvas/Background");
-    backgroundCamera = entity().Find("BackgroundCamera")->Get<Camera>();
-    backgroundCamera->layers = Layers::Mask(kBackgroundLayer);
+bool Desktop::FindParts() {
+    const Entity* mainCanvas = Widget::FindPart(entity(), "MainCanvas");
+    const Entity* camera = Widget::FindPart(entity(), "BackgroundCamera");
+    canvasToUse = mainCanvas ? Widget::Expect(mainCanvas->Get<Canvas>(), entity(), "main canvas") : nullptr;
+    backgroundCamera = camera ? Widget::Expect(camera->Get<Camera>(), entity(), "background camera") : nullptr;
+    root = Widget::FindPart(entity(), "MainCanvas/Root");
+    rootModals = Widget::FindPart(entity(), "MainCanvas/RootModals");
+    background = Widget::FindPart(entity(), "BackgroundCanvas/Background");
     postProcess = entity().Get<PostProcessVanilla>();
+    if (!canvasToUse || !backgroundCamera || !root || !rootModals || !background) return false;
+    backgroundCamera->layers = Layers::Mask(kBackgroundLayer);
+    return true;
 }
 
 void Desktop::MakeRoomForBanners() {

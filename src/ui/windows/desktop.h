@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,10 +75,13 @@ public:
     /// The last one that is not closing.
     WindowA* topmostModalWindow() const;
     bool hasModalWindowActive() const { return modalsShown > 0; }
+    /// Whether the keys are this window's: it is the topmost box or, while no box is up, a plain window.
+    bool TakesKeys(const WindowA& window);
     void HideWindowsBeneath(const WindowA& window);
     /// Blurs the screen behind the dimmer again.
     void RefreshModalsBackground();
     void ShowOverlays(bool show);
+    void ShowOverlaysOnceNoBoxIsUp();
 
     // Appearance.
 
@@ -126,7 +130,7 @@ private:
     Vec2 origin() const { return {0, bottomBannerHeight}; }
     Vec2 pixelsPerUnit() const;
 
-    void FindParts();
+    bool FindParts();
     void MakeRoomForBanners();
     void SetUpMainCamera() const;
     void FitMainCamera() const;
@@ -156,6 +160,9 @@ private:
     int modalsShown = 0;
     Ref<WindowA> modalsBackground;
     int closeModalBackgroundTicks = -1;
+    /// The topmost box as it was when a frame's keys were first asked for, and that frame.
+    Ref<WindowA> keysTaker;
+    std::int64_t keysFrame = -1;
 };
 
 }  // namespace marivole

@@ -1,6 +1,7 @@
 #include <ranges>
 #include <utility>
 
+#include "host/core/time.h"
 #include "ui/effects/blur.h"
 #include "ui/effects/close_effects.h"
 #include "ui/effects/show_effects.h"
@@ -25,7 +26,7 @@ void Desktop::ShowWindowModal(WindowA& window) {
     // A window that is kept after closing may come here again, and must still be counted out only once.
     window.OnWindowStartClosing.Unsubscribe(this);
     window.OnWindowStartClosing.Subscribe(this, [this, &window] { OnModalStartClosing(window); });
-    window.OnWindowClosed.Subscribe(this, [this] { ShowOverlays(true); });
+    window.OnWindowClosed.Subscribe(this, [this] { ShowOverlaysOnceNoBoxIsUp(); });
 
     windowWait = 0;
     ++modalsShown;
@@ -78,6 +79,15 @@ WindowA* Desktop::topmostModalWindow() const {
     return nullptr;
 }
 
+// Taken once a frame: a box that closes on a key must not hand the same key down to the box beneath it.
+bool Desktop::TakesKeys(const WindowA& window) {
+    if (keysFrame != Time::frame()) {
+        keysFrame = Time::frame();
+        keysTaker = topmostModalWindow();
+    }
+    return window.isModal ? keysTaker == &window : !keysTaker;
+}
+
 void Desktop::HideWindowsBeneath(const WindowA& window) {
     if (!window.isModal) return;
     for (WindowA* modal : modalWindows()) {
@@ -93,6 +103,11 @@ void Desktop::RefreshModalsBackground() {
 
 void Desktop::ShowOverlays(bool show) {
     if (overlays) overlays->entity().setActive(show);
+}
+
+// The overlays are drawn above the boxes, so they must wait for the last one to go, the dimmer apart.
+void Desktop::ShowOverlaysOnceNoBoxIsUp() {
+    if (modalsShown <= (modalsBackground ? 1 : 0)) ShowOverlays(true);
 }
 
 }  // namespace marivole

@@ -21,7 +21,7 @@ void AutoCloseTimer::OnUpdate() {
         timer -= Time::delta();
         if (timer <= 0) Close();
     }
-    if (Input::anyWentDown()) CloseByInput();
+    if (tapToClose && Input::anyWentDown()) CloseByInput();
 }
 
 void AutoCloseTimer::OnPointerClick(Vec2 /*position*/) {

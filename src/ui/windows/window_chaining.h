@@ -9,7 +9,7 @@ class AutoCloseTimer : public Component, public PointerListener {
 public:
     /// Never, when 0 or less.
     float delay = 0;
-    /// Whether a click on the window closes it. Any press does, once `tapToCloseAfter` has passed.
+    /// Whether a press, a tap or a key, closes it once `tapToCloseAfter` has passed.
     bool tapToClose = true;
     float tapToCloseAfter = 0;
     bool cancelDelayedClose = false;

@@ -153,10 +153,14 @@ void ChapterSelectScreenFinal::ShowChapterUnlockMessage(int finishedChapter) {
                             GameSession::IsChapterUnlocked(finishedChapter + 1);
     if (finishedChapter < 0) finishedChapter = GameSession::currentChapter;
     const bool complete = finishedChapter == 0 || GameSession::IsChapterCompleteWithThreeStars(finishedChapter);
-    auto& box = ChapterCompleteMessage::Show(
+    auto* box = ChapterCompleteMessage::Show(
         complete ? TextAbout("CHAPTER_X_COMPLETE", finishedChapter) : "",
         TextAbout(nextIsOpen ? "CHAPTER_X_AVAILABLE" : "CHAPTER_X_NEEDS_STARS", finishedChapter + 1), nullptr);
-    box.OnWindowClosed.Subscribe(this, [this] { readyToShowUnlockAnim = true; });
+    if (box) {
+        box->OnWindowClosed.Subscribe(this, [this] { readyToShowUnlockAnim = true; });
+    } else {
+        readyToShowUnlockAnim = true;
+    }
 }
 
 }  // namespace marivole
