@@ -176,8 +176,8 @@ TEST_F(PiecesTest, APushButtonWaitsUntilItsDoorwayIsClear) {
 }
 
 TEST_F(PiecesTest, NothingChangesUnderAChildUntilSheHasLeft) {
-    // He steps onto the button as she steps onto its open door or its lowered thorns; then the wall holds him on the
-    // button while she walks on. A push button pays its press once she is off; a button has dropped it.
+    // He steps onto the button as she steps into its open doorway or onto its closed bud; then the wall holds him on
+    // the button while she walks on. A push button pays its press once she is off; a button has dropped it.
     struct Case {
         const char* target;
         const char* button;
@@ -186,8 +186,8 @@ TEST_F(PiecesTest, NothingChangesUnderAChildUntilSheHasLeft) {
     const Case cases[] = {
         {"D", "T", Block::State_Off},
         {"D", "H", Block::State_On},
-        {"^", "T", Block::State_Off},
-        {"^", "H", Block::State_On},
+        {"*", "T", Block::State_Off},
+        {"*", "H", Block::State_On},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} switching {}", c.button, c.target));
