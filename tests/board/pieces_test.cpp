@@ -175,6 +175,35 @@ TEST_F(PiecesTest, APushButtonWaitsUntilItsDoorwayIsClear) {
     EXPECT_EQ(door.state, Block::State_On);
 }
 
+TEST_F(PiecesTest, NothingChangesUnderAChildUntilSheHasLeft) {
+    // He steps onto the button as she steps into its open doorway or onto its closed bud; then the wall holds him on
+    // the button while she walks on. A push button pays its press once she is off; a button has dropped it.
+    struct Case {
+        const char* target;
+        const char* button;
+        Block::BlockState afterSheLeft;
+    };
+    const Case cases[] = {
+        {"D", "T", Block::State_Off},
+        {"D", "H", Block::State_On},
+        {"*", "T", Block::State_Off},
+        {"*", "H", Block::State_On},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} switching {}", c.button, c.target));
+        const PlayedLevel level(
+            fmt::format("board:\n  B {1} #\n  G {0} .\n{1}: targets={0} state=off", c.target, c.button));
+        const Block& target = *level.game().blocks.ItemAt(Vec3(15, 0, 5));
+        level.Play("R");
+        RunSeconds(0.5f);
+        EXPECT_EQ(target.state, Block::State_Off) << "while she stands on it";
+        level.Play("R");
+        RunSeconds(0.5f);
+        EXPECT_EQ(CellOf(level.player(1)), CellAt(2, 0));
+        EXPECT_EQ(target.state, c.afterSheLeft);
+    }
+}
+
 TEST_F(PiecesTest, ReachingAFinishIsAnnouncedOnce) {
     const PlayedLevel level(Source("B * .\n  G . ."));
     int arrivals = 0;

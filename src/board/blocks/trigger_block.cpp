@@ -104,7 +104,7 @@ bool TriggerBlock::CanChangeState() const {
 }
 
 bool TriggerBlock::IsOccupied(const Block& target) const {
-    if (!target.navigable && (target.GetPlayerAtLocation() || target.GetPlayerAtFutureLocation())) return true;
+    if (target.GetPlayerAtLocation() || target.GetPlayerAtFutureLocation()) return true;
     const auto covers = [&target](Vec3 at) {
         return PlanarDistance(at, target.position()) < GameSession::gridUnit / 2;
     };

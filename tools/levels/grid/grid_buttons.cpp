@@ -65,14 +65,11 @@ void GridTurn::PayPostponed() {
     }
 }
 
-/// A box holds any target as it is. A walker holds only thorns and a closed door: an open door does close on him.
+/// A box or a walker holds any target as it is: nothing opens, closes or grows under either.
 bool GridTurn::CanSwitch(int button) const {
     return std::ranges::none_of(MechanismAt(button).targets, [&](int index) {
-        const Mechanism& target = MechanismAt(index);
-        const bool heldByWalkers =
-            target.piece == Piece::Door ? IsOn(_board, _state, index) : target.piece >= Piece::Trap;
-        return std::ranges::count(_state.boxes, target.spot) > 0 ||
-               (heldByWalkers && std::ranges::count(_state.walkers, target.spot) > 0);
+        const int spot = MechanismAt(index).spot;
+        return std::ranges::count(_state.boxes, spot) > 0 || std::ranges::count(_state.walkers, spot) > 0;
     });
 }
 
