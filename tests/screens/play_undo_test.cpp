@@ -1,6 +1,7 @@
 #include "board/blocks/moving_platform.h"
 #include "host/animation/animator.h"
 #include "host/files/preferences.h"
+#include "host/input/input.h"
 #include "host/scene/scene.h"
 #include "session/locale.h"
 #include "story/tutorials/tutorial_block.h"
@@ -40,6 +41,22 @@ TEST_F(PlayUndo, AHoldRepeatsAndStopsAtTheStart) {
     Do("hold UndoButton 3; tap UndoButton; moves U");
     EXPECT_EQ(game().moves, 1);
     EXPECT_EQ(row(), 1);
+}
+
+TEST_F(PlayUndo, AHoldEndsWithTheButtonHiddenUnderTheFinger) {
+    Unlock();
+    Do("level 1 4; moves UDUDUU");
+    const Vec2 button = CenterOf("UndoButton");
+    Input::Post(MouseInput{PointerPhase::Down, button});
+    driver->RunSeconds(0.2f);
+    EXPECT_TRUE(game().isHeld);
+    screen().undoButton->setVisible(false);
+    Input::Post(MouseInput{PointerPhase::Up, button});
+    driver->RunSeconds(2);
+    EXPECT_FALSE(game().isHeld) << "the board is still held for a finger that has gone";
+    EXPECT_EQ(game().moves, 6) << "a press let go unseen is no tap";
+    Do("moves U");
+    EXPECT_EQ(game().moves, 7);
 }
 
 TEST_F(PlayUndo, ATapWaitsForTheCharactersAndDoesNothingAfterTheEnd) {

@@ -179,6 +179,33 @@ TEST_F(BoxesTest, ABoxOrATooltipWithoutItsTemplateOrItsPartsIsLoggedAndDoesWitho
                     HasSubstr("UI/GenericTooltipUpwardsMiddle"), HasSubstr("UI/GenericTooltipDownwardsMiddle")));
 }
 
+TEST_F(BoxesTest, TheAchievementsWithoutTheirTemplateOrItsPartsAreLoggedAndDoWithout) {
+    const std::vector<SessionScreen::AchievementLine> lines{{"First", true}, {"Second", false}};
+    Templates::Register("UI/AchievementsBox", [](Entity&) {});
+    EXPECT_FALSE(AchievementsBox::Show(lines));
+
+    Templates::Register("UI/AchievementsBox", [](Entity& root) { MakeWindow<AchievementsBox>(root); });
+    EXPECT_TRUE(AchievementsBox::Show(lines));
+    RunSeconds(1);
+    desktop.CloseAllModals();
+    RunSeconds(1);
+
+    // Lines that have nowhere to put their titles still stand for their achievements.
+    Templates::Register("UI/AchievementsBox", [](Entity& root) {
+        auto& box = MakeWindow<AchievementsBox>(root);
+        box.lineTemplate = &AddRect(root, "Line").Add<Widget>();
+        box.lineTemplate->entity().setActive(false);
+    });
+    AchievementsBox* box = AchievementsBox::Show(lines);
+    ASSERT_TRUE(box);
+    RunSeconds(1);
+    EXPECT_EQ(box->entity().FindAllBelow<Widget>().size(), 3u) << "the box and its two lines";
+
+    using testing::HasSubstr;
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("UI/AchievementsBox"), HasSubstr("line template"),
+                                                   HasSubstr("line title"), HasSubstr("line title")));
+}
+
 TEST_F(BoxesTest, AFailedSignInEndsInAMessageAndASuccessfulOneLeadsToTheAchievements) {
     Services::DesktopGames().failing = {FolderGameServices::Request::SignIn};
     PlatformManager::Instance->SignIn();

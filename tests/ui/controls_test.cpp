@@ -185,6 +185,24 @@ TEST_F(ControlsTest, TheKnobTurnsOnceItHasGrownAndStopsAtItsBounds) {
     EXPECT_EQ(TimesSent(EventType::UndoTick), 4);
 }
 
+TEST_F(ControlsTest, ASliderHiddenUnderTheFingerEndsItsDrag) {
+    SliderBar& slider = Place([](Entity & root) -> auto& { return AddSlider(root, "Slider", {}, 448); });
+    std::string drags;
+    slider.OnStartDragging.Subscribe(nullptr, [&drags] { drags += "start "; });
+    slider.OnEndDragging.Subscribe(nullptr, [&drags] { drags += "end "; });
+    const Vec2 dot = CentreOf(*slider.entity().Find("Dot")->Get<Widget>());
+    Point(PointerPhase::Down, dot);
+    Point(PointerPhase::Move, dot - Vec2(100, 0));
+    slider.setVisible(false);
+    EXPECT_EQ(drags, "start end ");
+    EXPECT_FALSE(slider.valueChangedByInput);
+
+    Point(PointerPhase::Up, dot - Vec2(100, 0));
+    slider.setVisible(true);
+    RunFrames(2);
+    EXPECT_EQ(drags, "start end ") << "what was let go unseen is not let go again";
+}
+
 TEST_F(ControlsTest, TheSliderFollowsADragAtOnceAndGlidesOtherwise) {
     SliderBar& slider = Place([](Entity & root) -> auto& { return AddSlider(root, "Slider", {}, 448); });
     const Widget& dot = *slider.entity().Find("Dot")->Get<Widget>();

@@ -3,6 +3,7 @@
 #include "ui/controls/scroll_helpers.h"
 #include "ui/desktop_fixture.h"
 #include "ui/effects/inactive_effects.h"
+#include "ui/widgets/button_press_effect.h"
 
 namespace marivole {
 namespace {
@@ -111,6 +112,41 @@ TEST_F(WidgetTest, APressEndsWithItsCaptureAndOneLetGoWhileDeafIsNoClick) {
     EXPECT_EQ(gestures, "");
     EXPECT_EQ(ups, 0) << "nobody was told of a release that nobody saw";
     EXPECT_FALSE(Widget::capture);
+}
+
+TEST_F(WidgetTest, APressThatEndsUnseenGivesBackItsLookAndIsNoRelease) {
+    const struct {
+        const char* way;
+        void (*end)(Widget&);
+        void (*back)(Widget&);
+    } kWays[] = {
+        {"hidden", [](Widget& w) { w.setVisible(false); }, [](Widget& w) { w.setVisible(true); }},
+        {"deaf", [](Widget& w) { w.setActive(false); }, [](Widget& w) { w.setActive(true); }},
+    };
+    for (const auto& [way, end, back] : kWays) {
+        gestures.clear();
+        Widget& button = AddSquare(screen, {100, 100});
+        button.entity().Add<ButtonPressScaleEffect>();
+        Record(button);
+        int ups = 0;
+        button.OnTouchUp.Subscribe(nullptr, [&ups] { ++ups; });
+        RunFrames(2);
+
+        Point(PointerPhase::Down, CentreOf(button));
+        RunSeconds(0.2f);
+        EXPECT_LT(button.entity().localScale().x, 1) << way;
+        end(button);
+        Point(PointerPhase::Up, CentreOf(button));
+        RunFrames(2);
+        back(button);
+        RunSeconds(1);
+        EXPECT_FLOAT_EQ(button.entity().localScale().x, 1) << way;
+        EXPECT_EQ(ups, 0) << way;
+        EXPECT_EQ(gestures, "") << way;
+        EXPECT_FALSE(Widget::capture) << way;
+        button.entity().Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(WidgetTest, APressThatScrollsIsNoClickAndShowsTheBarForAWhile) {

@@ -41,6 +41,7 @@ bool NormalPlayScreen::usesUndoButton() {
 void NormalPlayScreen::SetUpUndoButton() {
     undoButton->OnTouchDown.Subscribe(this, &NormalPlayScreen::OnUndoButtonDown);
     undoButton->OnTouchUp.Subscribe(this, &NormalPlayScreen::OnUndoButtonUp);
+    undoButton->OnPressDropped.Subscribe(this, &NormalPlayScreen::OnUndoButtonUp);
     undoButton->OnClick.Subscribe(this, &NormalPlayScreen::OnUndoButtonClick);
     CheckUndoButtonVisibility();
 }
@@ -53,6 +54,7 @@ void NormalPlayScreen::SetUpForceTouch() {
     board->OnTouchDown.Subscribe(
         this, [this] { shouldCheckForceTouch = isUndoForceTouchEnabled && !game->solutionDisplayActive; });
     board->OnTouchUp.Subscribe(this, [this] { shouldCheckForceTouch = false; });
+    board->OnPressDropped.Subscribe(this, [this] { shouldCheckForceTouch = false; });
 }
 
 void NormalPlayScreen::CheckUndoButtonVisibility() {

@@ -13,7 +13,11 @@ public:
     /// Hidden, and copied beside itself for each achievement, active when that is unlocked. It has a text below it.
     Ref<Widget> lineTemplate;
 
-    static AchievementsBox& Show(const std::vector<SessionScreen::AchievementLine>& lines);
+    /// Null when there is no template.
+    static AchievementsBox* Show(const std::vector<SessionScreen::AchievementLine>& lines);
+
+private:
+    void AddLines(const std::vector<SessionScreen::AchievementLine>& lines) const;
 };
 
 }  // namespace marivole

@@ -41,6 +41,7 @@ void SliderBar::OnCreate() {
     dot->OnTouchDown.Subscribe(this, &SliderBar::OnDotPressed);
     dot->OnTouchMoved.Subscribe(this, &SliderBar::OnDotMoved);
     dot->OnTouchUp.Subscribe(this, &SliderBar::OnDotReleased);
+    dot->OnPressDropped.Subscribe(this, &SliderBar::OnDotReleased);
 
     interpolatedValue = value;
     PositionDot(value);

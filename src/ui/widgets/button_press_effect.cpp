@@ -12,6 +12,7 @@ void ButtonPressEffect::OnUpdate() {
     if (!widget) return;
     widget->OnTouchDown.Subscribe(this, &ButtonPressEffect::OnButtonPress);
     widget->OnTouchUp.Subscribe(this, &ButtonPressEffect::OnButtonReleased);
+    widget->OnPressDropped.Subscribe(this, &ButtonPressEffect::OnButtonReleased);
 }
 
 void ButtonPressScaleEffect::OnButtonPress() {

@@ -124,6 +124,11 @@ void Widget::OnStart() {
     GetCanvasGroup();
 }
 
+// A hidden widget hears no release, and one heard on its return would be stale.
+void Widget::OnRunningChanged(bool running) {
+    if (!running && pointerDown) DropPress();
+}
+
 void Widget::OnPointerDown(Vec2 position) {
     if (Input::touchCount() > 1) return;
     capture = this;
@@ -196,6 +201,7 @@ void Widget::EndPress(Vec2 pointerUpPos) {
 void Widget::DropPress() {
     if (capture == this) capture = nullptr;
     pointerDown = false;
+    OnPressDropped(*this);
 }
 
 bool Widget::IsClick(Vec2 travel, float seconds) const {

@@ -42,6 +42,9 @@ public:
     Event<Widget&, Vec2, float> OnSwipe;
     /// Where the press ended, in screen pixels.
     Event<Widget&, Vec2> OnClick;
+    /// A press that ended unseen: another took the pointer, it was let go while this took no input, or this was hidden.
+    /// No touch up or click follows, so what the press had set is to be undone here.
+    Event<Widget&> OnPressDropped;
 
     /// The switch of its entity. Showing it starts its show effect.
     bool visible() const { return entity().active(); }
@@ -96,6 +99,7 @@ public:
     static void LogMissingPart(const Entity& owner, std::string_view name);
     static void LogMissingTemplate(std::string_view resourcePath);
 
+    void OnRunningChanged(bool running) override;
     void OnPointerDown(Vec2 position) override;
     void OnPointerEnter(Vec2 position) override;
     void OnPointerExit(Vec2 position) override;
