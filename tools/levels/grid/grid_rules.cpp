@@ -41,6 +41,7 @@ GridResult GridTurn::Start() {
         if (box) _glides.Add({&box, box, 0, true, false});
     }
     for (const Glide& glide : _glides) DoubtIf(IsLivePortal(glide.from));
+    if (_board.patrol()) AdvancePatrolPoint();
     SwitchOnArriving();
     DropBoxes();
     return Finish();
@@ -61,7 +62,7 @@ GridResult GridTurn::Swipe(Direction direction) {
 }
 
 bool GridTurn::PlanSwipe(int step) {
-    bool accepted = _board.walkerCount() < 2;
+    bool accepted = _board.characterCount() < 2;
     for (int i = 0; i < _board.walkerCount(); ++i) {
         Spot& walker = _state.walkers[i];
         if (!CanEnter(walker + step, step)) continue;
@@ -90,7 +91,8 @@ bool GridTurn::CanEnter(int spot, int step) {
         DoubtIf(!WalkerAt(spot - step) || (_board[spot - step].ground && !CanEnter(spot + step, step)));
     }
     if (BoxAt(spot)) return CanEnter(spot + step, step);
-    return IsOpen(spot) && (!WalkerAt(spot) || CanEnter(spot + step, step));
+    return IsOpen(spot) && (!WalkerAt(spot) || CanEnter(spot + step, step)) &&
+           (!IsStandingCat(spot) || CanEnter(spot + step, step));
 }
 
 bool GridTurn::IsOpen(int spot) const {
@@ -128,6 +130,10 @@ void GridTurn::RunGlides() {
     const int ticks = kGlideTicks + (_pushedBox ? kPushDelayTicks : 0);
     const uint32_t onBefore = _state.on;
     for (const Glide& glide : _glides) {
+        DoubtNearGlidingCat(glide.from);
+        DoubtNearGlidingCat(glide.to());
+    }
+    for (const Glide& glide : _glides) {
         *glide.mover = static_cast<Spot>(glide.to());
         if (!glide.isBox) _state.rafts[IndexOf(glide.mover)] = 0;
     }
@@ -136,6 +142,7 @@ void GridTurn::RunGlides() {
     NoteCloseCalls(ticks);
     PassTime(ticks);
     SwitchOnArriving();
+    MeetCat();
     Land();
     DropBoxes();
     _glides.size = 0;
@@ -160,18 +167,22 @@ void GridTurn::DropBoxes() {
     }
 }
 
-bool GridTurn::IsWon() const {
-    return _board.walkerCount() > 0 && std::ranges::all_of(_state.walkers, [&](Spot walker) {
-               return !walker ||
-                      (_board.Holds(walker, Piece::Finish) && IsOn(_board, _state, _board[walker].mechanism));
-           });
+bool GridTurn::IsWon() {
+    return _board.walkerCount() > 0 &&
+           std::ranges::all_of(_state.walkers,
+                               [&](Spot walker) {
+                                   return !walker || (_board.Holds(walker, Piece::Finish) &&
+                                                      IsOn(_board, _state, _board[walker].mechanism));
+                               }) &&
+           CatIsHome();
 }
 
 GridResult GridTurn::Finish() {
     if (_pushedBox || _ticks == 0) std::ranges::sort(_state.boxes, std::greater{});
+    const bool won = !_lost && IsWon();
     const Outcome outcome = _uncertain ? Outcome::Uncertain
                             : _lost    ? Outcome::Lost
-                            : IsWon()  ? Outcome::Won
+                            : won      ? Outcome::Won
                                        : Outcome::Playing;
     return {outcome, _state, _ticks, _closeCall};
 }

@@ -58,8 +58,19 @@ private:
     void RunGlides();
     void Land();
     void DropBoxes();
-    bool IsWon() const;
+    bool IsWon();
     GridResult Finish();
+
+    // grid_patrol.cpp
+    int CellsApart(int a, int b) const;
+    bool IsStandingCat(int spot) const;
+    bool AdvancePatrolPoint();
+    void UpdatePatrol();
+    int PatrolStep() const;
+    bool CatCanEnter(int spot);
+    void DoubtNearGlidingCat(int spot);
+    void MeetCat();
+    bool CatIsHome();
 
     // grid_buttons.cpp
     void SwitchOnLeaving();
