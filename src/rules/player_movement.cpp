@@ -76,9 +76,12 @@ bool Player::CanMoveTo(Vec3 pos) const {
     if (fromDir == Vec3(0)) return false;
     Block* block = Board().ItemAt(pos);
     if (!block) return true;
-    // Between two cells a player is found at both, and is not in its own way.
+    // Between two cells a player is found at both, and is not in its own way. A character in the way makes room only
+    // by taking the same step, which a bot, left out of every move, never does.
     const Player* ahead = TheGame::Instance->PlayerAt(pos);
-    if (ahead && ahead != this && !ahead->CanMoveTo(Stepped(ahead->position(), fromDir))) return false;
+    if (ahead && ahead != this && (ahead->isBot() || !ahead->CanMoveTo(Stepped(ahead->position(), fromDir)))) {
+        return false;
+    }
     return block->CanBeWalkedOn(fromDir);
 }
 
