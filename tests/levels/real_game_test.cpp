@@ -235,7 +235,7 @@ TEST_F(GridModel, AgreesWithTheGameOnAPatrol) {
             const Direction direction = kDirections[random.Below(4)];
             const GridResult next =
                 swipe ? Swipe(board, model.state, direction) : Wait(board, model.state, 1 + random.Below(8));
-            if (next.outcome == Outcome::Uncertain || next.outcome == Outcome::Refused) continue;
+            if (next.outcome == Outcome::Uncertain || next.outcome == Outcome::Refused || next.closeCall) continue;
             trace += swipe ? MoveLetters({direction}) : fmt::format("w{}", next.ticks);
             if (swipe) played.Queue(MoveLetters({direction}));
             RunFrames(next.ticks * kFramesPerTick);

@@ -26,7 +26,7 @@ inline constexpr int kPatrolGlideTicks = 3;
 
 /// Where the patrolling cat is on its path and in its rhythm.
 struct PatrolState {
-    Spot at = 0;    ///< The cell it stands on or glides to; 0 once it has died.
+    Spot at = 0;    ///< The cell it stands on or glides to.
     Spot from = 0;  ///< While it glides, the cell it left.
     int16_t gliding = 0;
     int16_t clock = 0;  ///< Ticks until it next looks where to go.

@@ -7,7 +7,8 @@ namespace {
 
 /// Nearer than this a character makes the cat shy away, or keeps it from a cell.
 constexpr int kShyCells = 1;
-/// A glide this near the cat when it looks where to go may or may not be seen, as the frames fall.
+/// A glide this near the cat when it looks where to go may or may not be seen, as the frames fall: the model takes
+/// the likely way and calls it a close call.
 constexpr int kGlanceCells = 2;
 
 }  // namespace
@@ -38,8 +39,8 @@ void GridTurn::UpdatePatrol() {
     if (cat.gliding > 0 && --cat.gliding == 0) cat.from = 0;
     if (--cat.clock > 0) return;
     for (const Glide& glide : _glides) {
-        DoubtIf(!glide.isBox &&
-                std::min(CellsApart(glide.from, cat.at), CellsApart(glide.to(), cat.at)) <= kGlanceCells);
+        _closeCall |=
+            !glide.isBox && std::min(CellsApart(glide.from, cat.at), CellsApart(glide.to(), cat.at)) <= kGlanceCells;
     }
     const int target = cat.at + PatrolStep();
     if (!CatCanEnter(target)) {
@@ -83,21 +84,15 @@ bool GridTurn::CatCanEnter(int spot) {
 }
 
 /// Where the cat is on its way between two cells, the frame decides whether it is met.
-void GridTurn::DoubtNearGlidingCat(int spot) {
+void GridTurn::NoteGlidingCat(int spot) {
     const PatrolState& cat = _state.patrol;
     if (cat.gliding == 0 || cat.at == 0) return;
-    DoubtIf(CellsApart(spot, cat.at) <= kShyCells || CellsApart(spot, cat.from) <= kShyCells);
+    _closeCall |= CellsApart(spot, cat.at) <= kShyCells || CellsApart(spot, cat.from) <= kShyCells;
 }
 
-/// A child who walks into the cat's cell overlaps it there, and the cat dies.
-void GridTurn::MeetCat() {
-    for (const Glide& glide : _glides) {
-        if (glide.isBox) {
-            DoubtIf(glide.to() == _state.patrol.at);
-        } else if (_state.patrol.at != 0 && *glide.mover == _state.patrol.at) {
-            _state.patrol = {};
-        }
-    }
+/// The cat keeps its cell from the children, as a wall does, but the model leaves open what a box does to it.
+void GridTurn::DoubtBoxOnCat() {
+    for (const Glide& glide : _glides) DoubtIf(glide.isBox && _state.patrol.at != 0 && glide.to() == _state.patrol.at);
 }
 
 /// The game looks for the win at every frame, so a cat gliding onto its flower wins on the way, but one gliding off
@@ -109,7 +104,7 @@ bool GridTurn::CatIsHome() {
         return _board.Holds(spot, Piece::Finish) && IsOn(_board, _state, _board[spot].mechanism);
     };
     if (isLitFlower(cat.at)) return true;
-    DoubtIf(cat.gliding > 0 && isLitFlower(cat.from));
+    _closeCall |= cat.gliding > 0 && isLitFlower(cat.from);
     return false;
 }
 

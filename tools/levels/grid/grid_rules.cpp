@@ -91,8 +91,7 @@ bool GridTurn::CanEnter(int spot, int step) {
         DoubtIf(!WalkerAt(spot - step) || (_board[spot - step].ground && !CanEnter(spot + step, step)));
     }
     if (BoxAt(spot)) return CanEnter(spot + step, step);
-    return IsOpen(spot) && (!WalkerAt(spot) || CanEnter(spot + step, step)) &&
-           (!IsStandingCat(spot) || CanEnter(spot + step, step));
+    return IsOpen(spot) && !IsStandingCat(spot) && (!WalkerAt(spot) || CanEnter(spot + step, step));
 }
 
 bool GridTurn::IsOpen(int spot) const {
@@ -130,8 +129,8 @@ void GridTurn::RunGlides() {
     const int ticks = kGlideTicks + (_pushedBox ? kPushDelayTicks : 0);
     const uint32_t onBefore = _state.on;
     for (const Glide& glide : _glides) {
-        DoubtNearGlidingCat(glide.from);
-        DoubtNearGlidingCat(glide.to());
+        NoteGlidingCat(glide.from);
+        NoteGlidingCat(glide.to());
     }
     for (const Glide& glide : _glides) {
         *glide.mover = static_cast<Spot>(glide.to());
@@ -142,7 +141,7 @@ void GridTurn::RunGlides() {
     NoteCloseCalls(ticks);
     PassTime(ticks);
     SwitchOnArriving();
-    MeetCat();
+    DoubtBoxOnCat();
     Land();
     DropBoxes();
     _glides.size = 0;

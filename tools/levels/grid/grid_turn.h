@@ -68,8 +68,8 @@ private:
     void UpdatePatrol();
     int PatrolStep() const;
     bool CatCanEnter(int spot);
-    void DoubtNearGlidingCat(int spot);
-    void MeetCat();
+    void NoteGlidingCat(int spot);
+    void DoubtBoxOnCat();
     bool CatIsHome();
 
     // grid_buttons.cpp
