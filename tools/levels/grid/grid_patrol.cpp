@@ -7,9 +7,6 @@ namespace {
 
 /// Nearer than this a character makes the cat shy away, or keeps it from a cell.
 constexpr int kShyCells = 1;
-/// A glide this near the cat when it looks where to go may or may not be seen, as the frames fall: the model takes
-/// the likely way and calls it a close call.
-constexpr int kGlanceCells = 2;
 
 }  // namespace
 
@@ -38,11 +35,8 @@ void GridTurn::UpdatePatrol() {
     if (cat.at == 0) return;
     if (cat.gliding > 0 && --cat.gliding == 0) cat.from = 0;
     if (--cat.clock > 0) return;
-    for (const Glide& glide : _glides) {
-        _closeCall |=
-            !glide.isBox && std::min(CellsApart(glide.from, cat.at), CellsApart(glide.to(), cat.at)) <= kGlanceCells;
-    }
     const int target = cat.at + PatrolStep();
+    _closeCall |= GlideSwaysPatrol(target);
     if (!CatCanEnter(target)) {
         cat.clock = 1;
         return;
@@ -53,6 +47,18 @@ void GridTurn::UpdatePatrol() {
     cat.gliding = kPatrolGlideTicks;
     cat.clock = kPatrolStepTicks;
     if (AdvancePatrolPoint()) cat.clock = static_cast<int16_t>(cat.clock + _board.patrol()->waitTicks[reached]);
+}
+
+/// The model sees whoever glides as arrived; the game sees them where the frame finds them. That matters to the cat
+/// if one of them comes near it or the cell it would step to, or leaves them.
+bool GridTurn::GlideSwaysPatrol(int target) const {
+    for (const Glide& glide : _glides) {
+        for (const int spot : {static_cast<int>(_state.patrol.at), target}) {
+            const bool nearBefore = CellsApart(glide.from, spot) <= kShyCells;
+            if (!glide.isBox && nearBefore != (CellsApart(glide.to(), spot) <= kShyCells)) return true;
+        }
+    }
+    return false;
 }
 
 /// Away from the first child beside it, or else toward its point, along x before z.
@@ -83,11 +89,10 @@ bool GridTurn::CatCanEnter(int spot) {
     return true;
 }
 
-/// Where the cat is on its way between two cells, the frame decides whether it is met.
+/// Where the cat is on its way between two cells, the frame decides whether a step into either of them is barred.
 void GridTurn::NoteGlidingCat(int spot) {
     const PatrolState& cat = _state.patrol;
-    if (cat.gliding == 0 || cat.at == 0) return;
-    _closeCall |= CellsApart(spot, cat.at) <= kShyCells || CellsApart(spot, cat.from) <= kShyCells;
+    _closeCall |= cat.gliding > 0 && cat.at != 0 && (spot == cat.at || spot == cat.from);
 }
 
 /// The cat keeps its cell from the children, as a wall does, but the model leaves open what a box does to it.

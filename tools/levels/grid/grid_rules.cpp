@@ -128,10 +128,7 @@ void GridTurn::DoubtRow(int end, int step) {
 void GridTurn::RunGlides() {
     const int ticks = kGlideTicks + (_pushedBox ? kPushDelayTicks : 0);
     const uint32_t onBefore = _state.on;
-    for (const Glide& glide : _glides) {
-        NoteGlidingCat(glide.from);
-        NoteGlidingCat(glide.to());
-    }
+    for (const Glide& glide : _glides) NoteGlidingCat(glide.to());
     for (const Glide& glide : _glides) {
         *glide.mover = static_cast<Spot>(glide.to());
         if (!glide.isBox) _state.rafts[IndexOf(glide.mover)] = 0;

@@ -67,6 +67,7 @@ private:
     bool AdvancePatrolPoint();
     void UpdatePatrol();
     int PatrolStep() const;
+    bool GlideSwaysPatrol(int target) const;
     bool CatCanEnter(int spot);
     void NoteGlidingCat(int spot);
     void DoubtBoxOnCat();
