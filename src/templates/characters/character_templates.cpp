@@ -77,7 +77,7 @@ void RegisterCharacterTemplates() {
     Templates::Register("PlayerGirl", [](Entity& root) { MakeCharacter(root, Girl, "Skeletons/girl"); });
     Templates::Register("PlayerCat", [](Entity& root) { MakeCharacter(root, Bot, "Skeletons/cat"); });
     Templates::Register("PlayerPatrol", [](Entity& root) {
-        MakeCharacter(root, Bot, "Skeletons/cat");
+        MakeCharacter(root, Bot, "Skeletons/patrol_cat");
         // A steady pace, a cell each 0.8 s, and always the same way round an obstacle, so that a level can be timed.
         auto& patrol = root.Add<BotPatrol>();
         patrol.durationBetweenMoves = 0.54f;
