@@ -166,7 +166,8 @@ namespace marivole::levels {
 /// The cat follows the path with an end nearest to it, within five cells, as the game's bot chooses it.
 void GridBoard::AddPatrol(const LevelSource& level, const BlockSource& cat) {
     constexpr float kFarthestEnd = 5;
-    Require(!_patrol && _platforms.empty(), level, cat, "a patrol beside another patrol or a platform");
+    Require(!_patrol && _platforms.empty() && _boxCount == 0, level, cat,
+            "a patrol beside another patrol, a platform or a box");
     Require(std::ranges::none_of(_mechanisms, [](const Mechanism& m) { return m.piece == Piece::Portal; }), level, cat,
             "a patrol beside portals");
     const BlockSource* nearest = nullptr;

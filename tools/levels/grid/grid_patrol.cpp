@@ -78,14 +78,14 @@ int GridTurn::PatrolStep() const {
 }
 
 /// A cell on the ground that is open, with no child on it or beside it. The model knows the cat among flowers and
-/// doors only; what it does to a box, a button or thorns is left open.
+/// doors only; what it does to a button or thorns is left open.
 bool GridTurn::CatCanEnter(int spot) {
     if (spot == _state.patrol.at || !_board[spot].ground || !IsOpen(spot)) return false;
     for (int i = 0; i < _board.walkerCount(); ++i) {
         if (_state.walkers[i] != 0 && CellsApart(_state.walkers[i], spot) <= kShyCells) return false;
     }
     const int mechanism = _board[spot].mechanism;
-    DoubtIf(BoxAt(spot) || (mechanism >= 0 && !_board.Holds(spot, Piece::Finish) && !_board.Holds(spot, Piece::Door)));
+    DoubtIf(mechanism >= 0 && !_board.Holds(spot, Piece::Finish) && !_board.Holds(spot, Piece::Door));
     return true;
 }
 
@@ -93,11 +93,6 @@ bool GridTurn::CatCanEnter(int spot) {
 void GridTurn::NoteGlidingCat(int spot) {
     const PatrolState& cat = _state.patrol;
     _closeCall |= cat.gliding > 0 && cat.at != 0 && (spot == cat.at || spot == cat.from);
-}
-
-/// The cat keeps its cell from the children, as a wall does, but the model leaves open what a box does to it.
-void GridTurn::DoubtBoxOnCat() {
-    for (const Glide& glide : _glides) DoubtIf(glide.isBox && _state.patrol.at != 0 && glide.to() == _state.patrol.at);
 }
 
 /// The game looks for the win at every frame, so a cat gliding onto its flower wins on the way, but one gliding off

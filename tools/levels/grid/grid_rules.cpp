@@ -138,7 +138,6 @@ void GridTurn::RunGlides() {
     NoteCloseCalls(ticks);
     PassTime(ticks);
     SwitchOnArriving();
-    DoubtBoxOnCat();
     Land();
     DropBoxes();
     _glides.size = 0;

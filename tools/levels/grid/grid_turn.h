@@ -70,7 +70,6 @@ private:
     bool GlideSwaysPatrol(int target) const;
     bool CatCanEnter(int spot);
     void NoteGlidingCat(int spot);
-    void DoubtBoxOnCat();
     bool CatIsHome();
 
     // grid_buttons.cpp
