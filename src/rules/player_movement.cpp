@@ -76,17 +76,21 @@ bool Player::CanMoveTo(Vec3 pos) const {
     if (fromDir == Vec3(0)) return false;
     Block* block = Board().ItemAt(pos);
     if (!block) return true;
-    // Between two cells a player is found at both, and is not in its own way. A character in the way makes room only
-    // by taking the same step, which a bot, left out of every move, never does.
+    // Between two cells a player is found at both, and is not in its own way.
     const Player* ahead = TheGame::Instance->PlayerAt(pos);
-    if (ahead && ahead != this && (ahead->isBot() || !ahead->CanMoveTo(Stepped(ahead->position(), fromDir)))) {
-        return false;
-    }
+    if (ahead && ahead != this && !ahead->CanMoveTo(Stepped(ahead->position(), fromDir))) return false;
     return block->CanBeWalkedOn(fromDir);
 }
 
 bool Player::CanMove(Vec3 direction) const {
-    return !IsMoving() && CanMoveTo(CellToward(direction));
+    const Vec3 target = CellToward(direction);
+    return !IsMoving() && !IsHeldByBot(target) && CanMoveTo(target);
+}
+
+/// A bot standing there takes no part in the move, so it makes no room for one, though a box or a portal may shove it.
+bool Player::IsHeldByBot(Vec3 cell) {
+    const Player* there = TheGame::Instance->PlayerAt(cell);
+    return there && there->isBot() && !there->IsMoving();
 }
 
 void Player::MoveTo(Vec3 newPosition, const MoveCallback& onCompleted) {
@@ -190,7 +194,7 @@ void Player::TryToMove(Vec3 direction) {
     if (IsMoving()) return;
     const Vec3 target = CellToward(direction);
     movementDelay = Board().ItemAt<MovableBox>(target) ? kPushDelay : 0;
-    if (CanMoveTo(target)) _futurePosition = target;
+    if (!IsHeldByBot(target) && CanMoveTo(target)) _futurePosition = target;
     _movementTried = direction;
     _aMovementWasTried = true;
 }

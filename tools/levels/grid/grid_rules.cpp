@@ -65,8 +65,9 @@ bool GridTurn::PlanSwipe(int step) {
     bool accepted = _board.characterCount() < 2;
     for (int i = 0; i < _board.walkerCount(); ++i) {
         Spot& walker = _state.walkers[i];
+        // The game counts the swipe if the row ahead could move, though the cat at its end holds it back.
+        accepted |= !IsStandingCat(walker + step) && CanEnter(walker + step, step, true);
         if (!CanEnter(walker + step, step)) continue;
-        accepted = true;
         if (_state.shoves[i] == -step) {
             // Whoever is behind counts on this walker to make room, and runs into him.
             const Spot* follower = WalkerAt(walker - step);
@@ -85,13 +86,15 @@ GridResult GridTurn::Wait(int ticks) {
 }
 
 /// Whoever or whatever stands there must be able to give way.
-bool GridTurn::CanEnter(int spot, int step) {
+bool GridTurn::CanEnter(int spot, int step, bool catMakesRoom) {
     if (Find(_state.falling, spot)) {
         // A quick player finds the box still there; a walker who can push it follows it down all the same.
         DoubtIf(!WalkerAt(spot - step) || (_board[spot - step].ground && !CanEnter(spot + step, step)));
     }
-    if (BoxAt(spot)) return CanEnter(spot + step, step);
-    return IsOpen(spot) && !IsStandingCat(spot) && (!WalkerAt(spot) || CanEnter(spot + step, step));
+    if (BoxAt(spot)) return CanEnter(spot + step, step, catMakesRoom);
+    const bool cat = IsStandingCat(spot);
+    return IsOpen(spot) && (!cat || catMakesRoom) &&
+           ((!WalkerAt(spot) && !cat) || CanEnter(spot + step, step, catMakesRoom));
 }
 
 bool GridTurn::IsOpen(int spot) const {

@@ -51,7 +51,8 @@ private:
     // grid_rules.cpp
     /// Every walker's step, and the doubts that it raises. False when the swipe moves nobody.
     bool PlanSwipe(int step);
-    bool CanEnter(int spot, int step);
+    /// The cat stands fast for whoever walks into it, but in a row that others push the game counts on it to move.
+    bool CanEnter(int spot, int step, bool catMakesRoom = false);
     bool IsOpen(int spot) const;
     int PlanWalk(Spot& walker, int step);
     void DoubtRow(int end, int step);
