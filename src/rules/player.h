@@ -92,6 +92,7 @@ public:
     /// Whether it may enter that cell now. A cell without ground may be entered: the fall comes afterwards.
     bool CanMoveTo(Vec3 pos) const;
     bool CanMove(Vec3 direction) const;
+    static bool IsHeldByBot(Vec3 cell);
     /// Starts a glide. `onCompleted` runs when it ends, or at once when the move is not allowed.
     void MoveTo(Vec3 newPosition, const MoveCallback& onCompleted = {});
     void MoveToFast(Vec3 newPosition, const MoveCallback& onCompleted = {});

@@ -83,7 +83,14 @@ bool Player::CanMoveTo(Vec3 pos) const {
 }
 
 bool Player::CanMove(Vec3 direction) const {
-    return !IsMoving() && CanMoveTo(CellToward(direction));
+    const Vec3 target = CellToward(direction);
+    return !IsMoving() && !IsHeldByBot(target) && CanMoveTo(target);
+}
+
+/// A bot standing there takes no part in the move, so it makes no room for one, though a box or a portal may shove it.
+bool Player::IsHeldByBot(Vec3 cell) {
+    const Player* there = TheGame::Instance->PlayerAt(cell);
+    return there && there->isBot() && !there->IsMoving();
 }
 
 void Player::MoveTo(Vec3 newPosition, const MoveCallback& onCompleted) {
@@ -187,7 +194,7 @@ void Player::TryToMove(Vec3 direction) {
     if (IsMoving()) return;
     const Vec3 target = CellToward(direction);
     movementDelay = board().ItemAt<MovableBox>(target) ? kPushDelay : 0;
-    if (CanMoveTo(target)) _futurePosition = target;
+    if (!IsHeldByBot(target) && CanMoveTo(target)) _futurePosition = target;
     _movementTried = direction;
     _aMovementWasTried = true;
 }

@@ -159,9 +159,10 @@ void TheGame::CheckWinCondition() {
 }
 
 bool TheGame::EverybodyIsOnAFinishingPoint() const {
+    // Only a bot can be dead while the level goes on, and a dead one has no flower to reach.
     return !finishingPoints.empty() && !players.empty() && std::ranges::all_of(players, [this](const Player* player) {
         const auto* point = blocks.ItemAt<FinishingPoint>(player->position());
-        return point && point->state != Block::BlockState::State_Off;
+        return player->isDead() || (point && point->state != Block::BlockState::State_Off);
     });
 }
 

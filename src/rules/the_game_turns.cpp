@@ -22,8 +22,9 @@ bool IsInTransit(const Block* block) {
 }  // namespace
 
 Player* TheGame::PlayerAt(Vec3 pos) const {
-    const auto found =
-        std::ranges::find_if(players, [pos](const Player* player) { return WithinHalfCell(player->position(), pos); });
+    // A dead bot's body stays on the board until the next try, but nobody stands there any more.
+    const auto found = std::ranges::find_if(
+        players, [pos](const Player* player) { return !player->isDead() && WithinHalfCell(player->position(), pos); });
     return found == players.end() ? nullptr : found->get();
 }
 
@@ -148,6 +149,7 @@ void TheGame::CheckPlayersOverlapping() {
     std::array<Player*, 2> pair{};
     for (size_t i = 0; i < players.size(); ++i) {
         for (size_t j = i + 1; j < players.size(); ++j) {
+            if (players[i]->isDead() || players[j]->isDead()) continue;
             const float distance = players[i]->DistanceTo3D(*players[j]);
             if (distance >= closest) continue;
             closest = distance;

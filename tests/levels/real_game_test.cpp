@@ -11,9 +11,12 @@ namespace marivole::levels {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+constexpr int kFramesPerTick = 6;
 
 bool IsWon(const PlayedLevel& played) {
-    return played.game().ended() && std::ranges::none_of(played.game().players, &Player::isDieing);
+    return played.game().ended() && std::ranges::none_of(played.game().players, [](const Player* player) {
+               return player->isControlledByPlayer() && player->isDieing();
+           });
 }
 
 /// Makes each move the given share of the way through its window, taking the shares in turn.
@@ -90,11 +93,27 @@ public:
         return Picture(false) + (raft ? "R" : "M") + ": facing=right range=2 duration=0.997\n%: on=0.99 off=0.99\n";
     }
 
+    /// A cat walking a path of two or three points, one of which holds its flower.
+    std::string Patrolled() {
+        Place({"B", "G", "*", "*", "O", "O", "P"});
+        const int at = static_cast<int>(std::ranges::find(_cells, "P") - _cells.begin());
+        const Cell start{at % kSide, kSide - 1 - at / kSide};
+        std::vector<Cell> points{start, {(start.x + 2 + Below(kSide - 2)) % kSide, start.z}};
+        if (OneIn(2)) points.push_back({points[1].x, (start.z + 1 + Below(kSide - 1)) % kSide});
+        std::string& home = _cells[CellIndexOf(points[Below(static_cast<int>(points.size()))])];
+        if (!home.ends_with("*")) home = home == "O" ? "*" : home + "*";
+        std::string path;
+        for (const Cell& point : points) path += fmt::format("{}{},{}", path.empty() ? "" : " ", point.x, point.z);
+        return Picture(false) + fmt::format("waypoints: points=\"{}\"\n", path);
+    }
+
     int Below(int end) { return _random.Int(0, end); }
     bool OneIn(int chances) { return Below(chances) == 0; }
 
 private:
     static constexpr int kSide = 5;
+
+    static int CellIndexOf(Cell cell) { return (kSide - 1 - cell.z) * kSide + cell.x; }
 
     void Place(std::initializer_list<const char*> pieces) {
         for (const char* piece : pieces) {
@@ -145,6 +164,7 @@ std::string Describe(const GridBoard& board, const GridResult& result) {
         if (spot) cells.emplace_back(board.CellOf(spot).x, board.CellOf(spot).z);
     };
     for (const Spot walker : result.state.walkers) add(snapshot.walkers, walker);
+    add(snapshot.walkers, result.state.patrol.at);
     for (const Spot box : result.state.boxes) add(snapshot.boxes, box);
     for (int i = 0; i < std::ssize(board.mechanisms()); ++i) snapshot.on.push_back(IsOn(board, result.state, i));
     return snapshot.Text();
@@ -153,7 +173,11 @@ std::string Describe(const GridBoard& board, const GridResult& result) {
 std::string Describe(const GridBoard& board, const PlayedLevel& played) {
     if (played.game().ended()) return IsWon(played) ? "won" : "lost";
     Snapshot snapshot;
-    for (const Player* player : played.game().players) snapshot.walkers.push_back(CellOf(*player));
+    for (const Player* player : played.game().players) {
+        // A bot is where it was last sent, though it may still be on its way.
+        const Vec3 cell = player->isBot() ? player->nextPosition : player->position();
+        if (!player->isDead()) snapshot.walkers.emplace_back(CellIndex(cell.x), CellIndex(cell.z));
+    }
     for (const MovableBox* box : played.all<MovableBox>()) {
         if (played.game().blocks.GroundAt(box->position())) snapshot.boxes.push_back(CellOf(*box));
     }
@@ -196,20 +220,55 @@ TEST_F(GridModel, AgreesWithTheGameOnRandomMoves) {
     EXPECT_GT(compared, 5000);
 }
 
-TEST_F(GridModel, TimesSolutionsThatWinTheGame) {
+/// Waits and swipes at random on boards with a cat on patrol, comparing after each, tick by tick.
+TEST_F(GridModel, AgreesWithTheGameOnAPatrol) {
     int compared = 0;
-    for (int seed = 0; seed < 50 && !HasFailure(); ++seed) {
-        const std::string source = RandomBoard(seed).RealTime();
-        LevelSource level = ParseLevelSource(source);
-        const std::optional<Solution> solution = Solve(GridBoard(level), Pace::Human).solution;
-        if (!solution) continue;
-        SCOPED_TRACE(fmt::format("{}{} at {}", source, MoveLetters(solution->moves), solution->timing));
-        level.solution = solution->moves;
-        level.timing = solution->timing;
-        ExpectWinAtEveryPace(level);
-        ++compared;
+    for (int seed = 0; seed < 300 && !HasFailure(); ++seed) {
+        RandomBoard random(seed);
+        const std::string source = random.Patrolled();
+        const GridBoard board(ParseLevelSource(source));
+        const PlayedLevel played(source);
+        GridResult model = StartGame(board);
+        std::string trace;
+        for (int tries = 0; tries < 60 && !played.game().ended() && model.outcome == Outcome::Playing; ++tries) {
+            const bool swipe = random.OneIn(2);
+            const Direction direction = kDirections[random.Below(4)];
+            const GridResult next =
+                swipe ? Swipe(board, model.state, direction) : Wait(board, model.state, 1 + random.Below(8));
+            if (next.outcome == Outcome::Uncertain || next.outcome == Outcome::Refused || next.closeCall) continue;
+            trace += swipe ? MoveLetters({direction}) : fmt::format("w{}", next.ticks);
+            if (swipe) played.Queue(MoveLetters({direction}));
+            RunFrames(next.ticks * kFramesPerTick);
+            model = next;
+            EXPECT_EQ(Describe(board, played), Describe(board, model)) << source << trace;
+            ++compared;
+            if (HasFailure()) break;
+        }
     }
-    EXPECT_GT(compared, 10);
+    EXPECT_GT(compared, 3000);
+}
+
+TEST_F(GridModel, TimesSolutionsThatWinTheGame) {
+    // Few boards with a cat have a solution that a person can time, so more of them are drawn.
+    const std::tuple<const char*, std::string (RandomBoard::*)(), int> kinds[] = {
+        {"platforms and thorns", &RandomBoard::RealTime, 50}, {"a cat on patrol", &RandomBoard::Patrolled, 200}};
+    for (const auto& [kind, draw, boards] : kinds) {
+        SCOPED_TRACE(kind);
+        int compared = 0;
+        for (int seed = 0; seed < boards && !HasFailure(); ++seed) {
+            RandomBoard random(seed);
+            const std::string source = (random.*draw)();
+            LevelSource level = ParseLevelSource(source);
+            const std::optional<Solution> solution = Solve(GridBoard(level), Pace::Human).solution;
+            if (!solution) continue;
+            SCOPED_TRACE(fmt::format("{}{} at {}", source, MoveLetters(solution->moves), solution->timing));
+            level.solution = solution->moves;
+            level.timing = solution->timing;
+            ExpectWinAtEveryPace(level);
+            ++compared;
+        }
+        EXPECT_GT(compared, 10);
+    }
 }
 
 }  // namespace

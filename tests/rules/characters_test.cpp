@@ -156,14 +156,20 @@ TEST_F(CharactersTest, TwoOnOneSpotLoseTheLevelUnlessOneIsAPatrol) {
     }
 }
 
-TEST_F(CharactersTest, APatrolShiesAwayAndItsDeathLosesNothing) {
+TEST_F(CharactersTest, APatrolShiesAwayStandsItsGroundAndItsDeathLosesNothing) {
     const PlayedLevel level("board:\n  . P B\nwaypoints: points=\"1,0 2,0\"");
-    const Player& bot = level.player(1);
+    Player& bot = level.player(1);
     RunSeconds(1.5f);
     EXPECT_EQ(CellOf(bot), CellAt(0, 0));
 
+    // With the edge behind it the bot has nowhere to shy to, and it takes no part in the boy's steps.
     level.Play("LL");
-    EXPECT_TRUE(bot.isDead());
+    EXPECT_EQ(CellOf(level.player()), CellAt(1, 0));
+    EXPECT_EQ(CellOf(bot), CellAt(0, 0));
+    EXPECT_FALSE(bot.isDead());
+
+    bot.Die(Player::DieMode::Trap);
+    RunSeconds(0.5f);
     EXPECT_FALSE(level.game().ended());
 }
 

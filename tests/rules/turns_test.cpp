@@ -123,6 +123,21 @@ TEST_F(TurnsTest, AWinNeedsEverybodyOnAFinishingPointThatIsOn) {
     EXPECT_TRUE(level.game().paused());
 }
 
+TEST_F(TurnsTest, ADeadBotNeitherHoldsItsCellNorWaitsForAFlower) {
+    const PlayedLevel level(Board("# P B *"));
+    Player& bot = level.player(1);
+    ASSERT_TRUE(bot.isBot());
+    level.Play("L");
+    EXPECT_EQ(CellOf(level.player(0)), CellAt(2, 0)) << "a living bot against a wall gives no way";
+
+    bot.Die(Player::DieMode::Trap);
+    level.Play("L");
+    EXPECT_EQ(CellOf(level.player(0)), CellAt(1, 0));
+    EXPECT_FALSE(level.player(0).isDead());
+    level.Play("RR");
+    EXPECT_TRUE(level.game().won());
+}
+
 TEST_F(TurnsTest, AFallLosesAndARetryForgetsItsPendingNotice) {
     PlayedLevel level(Board("B .\n  G ~"));
     level.Play("RU");

@@ -29,7 +29,7 @@ const ChapterPlan kChapters[kChapterCount] = {
     {5, 26, {Piece::MovableBox}},
     {5, 30, {Piece::Door, Piece::Button, Piece::PushButton}},
     {5, 32, {Piece::Portal, Piece::Trap, Piece::TimedTrap, Piece::StepTrap}},
-    {5, 36, {Piece::Raft, Piece::Pusher, Piece::SpawnCat}},
+    {5, 36, {Piece::Raft, Piece::Pusher, Piece::SpawnCat, Piece::SpawnPatrol}},
 };
 
 class Faults {

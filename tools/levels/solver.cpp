@@ -210,7 +210,9 @@ std::vector<int> FindIdlePieces(const LevelSource& level) {
     std::vector<int> idle;
     for (int i = 0; i < std::ssize(level.blocks); ++i) {
         const BlockSource& block = level.blocks[i];
-        if (block.stage != 0 || block.piece < Piece::MovableBox || block.piece > Piece::Pusher) continue;
+        const bool counts =
+            block.piece == Piece::SpawnPatrol || (block.piece >= Piece::MovableBox && block.piece <= Piece::Pusher);
+        if (block.stage != 0 || !counts) continue;
         if (FewestMoves(Without(level, i)) == moves) idle.push_back(i);
     }
     return idle;

@@ -43,7 +43,8 @@ Survey SurveyStates(const GridBoard& board);
 /// Whether the last move wins, with every move certain and, in real time, good throughout its window.
 bool Wins(const GridBoard& board, const Solution& solution);
 
-/// The blocks without which the level takes just as many moves. Only boxes and what follows them in `Piece` count.
+/// The blocks without which the level takes just as many moves. Only the cat on patrol, boxes and what follows them
+/// in `Piece` count.
 std::vector<int> FindIdlePieces(const LevelSource& level);
 
 }  // namespace marivole::levels

@@ -114,8 +114,11 @@ void RegisterCharacterTemplates() {
     Templates::Register("PlayerGirl", [](Entity& root) { AddFace(MakeCharacter(root, Girl, "Skeletons/girl")); });
     Templates::Register("PlayerCat", [](Entity& root) { MakeCharacter(root, Bot, "Skeletons/cat"); });
     Templates::Register("PlayerPatrol", [](Entity& root) {
-        MakeCharacter(root, Bot, "Skeletons/cat");
-        root.Add<BotPatrol>();
+        MakeCharacter(root, Bot, "Skeletons/patrol_cat");
+        // A steady pace, a cell each 0.8 s, and always the same way round an obstacle, so that a level can be timed.
+        auto& patrol = root.Add<BotPatrol>();
+        patrol.durationBetweenMoves = 0.54f;
+        patrol.randomizePath = false;
     });
     Templates::Register("GhostBoy", [](Entity& root) { MakeGhost(root, "Skeletons/boy"); });
     Templates::Register("GhostGirl", [](Entity& root) { MakeGhost(root, "Skeletons/girl"); });

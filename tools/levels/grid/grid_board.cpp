@@ -28,6 +28,21 @@ bool IsPlatform(Piece piece) {
     return piece == Piece::Raft || piece == Piece::Pusher;
 }
 
+int CellsBetween(Cell a, Cell b) {
+    return std::abs(a.x - b.x) + std::abs(a.z - b.z);
+}
+
+float SquaredDistance(Cell a, Cell b) {
+    return float((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
+}
+
+/// A wait at a waypoint, which the bot adds to its pause between steps, in whole ticks.
+int WaitTicks(float seconds, const LevelSource& level, const BlockSource& block) {
+    const float ticks = seconds / kTickSeconds;
+    Require(seconds >= 0 && std::abs(ticks - std::round(ticks)) < 0.01f, level, block, "waits other than tenths");
+    return static_cast<int>(std::lround(ticks));
+}
+
 }  // namespace
 
 float Platform::Offset(int tick) const {
@@ -57,6 +72,9 @@ GridBoard::GridBoard(const LevelSource& level) : _stride(level.width + 2), _squa
     for (const BlockSource& block : level.blocks) {
         if (block.stage == 0 && IsPlatform(block.piece)) MarkLane(level, block);
     }
+    for (const BlockSource& block : level.blocks) {
+        if (block.stage == 0 && block.piece == Piece::SpawnPatrol) AddPatrol(level, block);
+    }
 }
 
 bool GridBoard::Holds(int spot, Piece piece) const {
@@ -76,7 +94,7 @@ void GridBoard::Add(const LevelSource& level, int index) {
     const Spot spot = SpotOf(block.cell);
     Square& square = _squares[spot];
     Require(square.ground, level, block, "pieces over holes");
-    Require(block.piece != Piece::SpawnPatrol, level, block, "patrols");
+    if (block.piece == Piece::SpawnPatrol) return;
     if (block.piece < Piece::SpawnPatrol) {
         Require(_walkerCount < kMaxWalkers, level, block, "so many characters");
         _layout.walkers[_walkerCount++] = spot;
@@ -139,6 +157,63 @@ void GridBoard::MarkLane(const LevelSource& level, const BlockSource& block) {
         Require(clear, level, block, "pieces in a platform's way");
         square.lane = true;
     }
+}
+
+}  // namespace marivole::levels
+
+namespace marivole::levels {
+
+/// The cat follows the path with an end nearest to it, within five cells, as the game's bot chooses it.
+void GridBoard::AddPatrol(const LevelSource& level, const BlockSource& cat) {
+    constexpr float kFarthestEnd = 5;
+    Require(!_patrol && _platforms.empty() && _boxCount == 0, level, cat,
+            "a patrol beside another patrol, a platform or a box");
+    Require(std::ranges::none_of(_mechanisms, [](const Mechanism& m) { return m.piece == Piece::Portal; }), level, cat,
+            "a patrol beside portals");
+    const BlockSource* nearest = nullptr;
+    float shortest = kFarthestEnd * kFarthestEnd;
+    bool backwards = false;
+    for (const BlockSource& path : level.blocks) {
+        if (path.piece != Piece::Waypoints || path.waypoints.size() < 2) continue;
+        for (const bool fromLast : {false, true}) {
+            const Cell end = fromLast ? path.waypoints.back().cell : path.waypoints.front().cell;
+            if (SquaredDistance(cat.cell, end) >= shortest) continue;
+            shortest = SquaredDistance(cat.cell, end);
+            nearest = &path;
+            backwards = fromLast;
+        }
+    }
+    Require(nearest != nullptr, level, cat, "a patrol without a path of two points or more within five cells");
+    Require(_squares[SpotOf(cat.cell)].ground, level, cat, "pieces over holes");
+    PlacePatrol(cat, *nearest);
+    _layout.patrol.point = static_cast<int16_t>(backwards ? _patrol->points.size() - 1 : 0);
+    _layout.patrol.heading = static_cast<int16_t>(backwards ? -1 : 1);
+    for (const Waypoint& point : nearest->waypoints) {
+        _patrol->waitTicks.push_back(WaitTicks(point.wait, level, *nearest));
+        Require(level.Contains(point.cell), level, *nearest, "waypoints off the board");
+    }
+    _period = std::lcm(_period, PatrolCycle(level, *nearest));
+    Require(_period <= kMaxPeriod, level, cat, "rhythms that take over a minute to repeat");
+}
+
+void GridBoard::PlacePatrol(const BlockSource& cat, const BlockSource& path) {
+    _patrol.emplace();
+    for (const Waypoint& point : path.waypoints) _patrol->points.push_back(SpotOf(point.cell));
+    _layout.patrol.at = SpotOf(cat.cell);
+    _layout.patrol.clock = kPatrolFirstTicks;
+}
+
+/// Ticks for a walk from the first point to the last and back, with no one in the way.
+int GridBoard::PatrolCycle(const LevelSource& level, const BlockSource& path) const {
+    int ticks = 0;
+    const std::vector<Waypoint>& points = path.waypoints;
+    for (size_t i = 1; i < points.size(); ++i) {
+        ticks += 2 * kPatrolStepTicks * CellsBetween(points[i - 1].cell, points[i].cell);
+        const bool end = i + 1 == points.size();
+        ticks += _patrol->waitTicks[i] * (end ? 1 : 2);
+    }
+    Require(ticks > 0, level, path, "a path that goes nowhere");
+    return ticks + _patrol->waitTicks.front();
 }
 
 }  // namespace marivole::levels

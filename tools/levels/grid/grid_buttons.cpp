@@ -75,6 +75,9 @@ bool GridTurn::CanSwitch(int button) const {
 
 void GridTurn::SetState(int mechanism, bool on) {
     if (IsOn(_board, _state, mechanism) == on) return;
+    // A door that moves on the cat does what the model does not know.
+    const Spot spot = MechanismAt(mechanism).spot;
+    DoubtIf(_state.patrol.at != 0 && (_state.patrol.at == spot || _state.patrol.from == spot));
     _state.on ^= 1u << mechanism;
     DriveTargets(mechanism);
 }

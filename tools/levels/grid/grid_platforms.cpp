@@ -38,6 +38,7 @@ void GridTurn::PassTime(int ticks) {
                 if (!platform.carries && _board[_state.walkers[walker]].lane) Shove(platform, walker);
             }
         }
+        if (_board.patrol()) UpdatePatrol();
     }
 }
 

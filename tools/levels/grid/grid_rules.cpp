@@ -41,6 +41,7 @@ GridResult GridTurn::Start() {
         if (box) _glides.Add({&box, box, 0, true, false});
     }
     for (const Glide& glide : _glides) DoubtIf(IsLivePortal(glide.from));
+    if (_board.patrol()) AdvancePatrolPoint();
     SwitchOnArriving();
     DropBoxes();
     return Finish();
@@ -61,11 +62,12 @@ GridResult GridTurn::Swipe(Direction direction) {
 }
 
 bool GridTurn::PlanSwipe(int step) {
-    bool accepted = _board.walkerCount() < 2;
+    bool accepted = _board.characterCount() < 2;
     for (int i = 0; i < _board.walkerCount(); ++i) {
         Spot& walker = _state.walkers[i];
+        // The game counts the swipe if the row ahead could move, though the cat at its end holds it back.
+        accepted |= !IsStandingCat(walker + step) && CanEnter(walker + step, step, true);
         if (!CanEnter(walker + step, step)) continue;
-        accepted = true;
         if (_state.shoves[i] == -step) {
             // Whoever is behind counts on this walker to make room, and runs into him.
             const Spot* follower = WalkerAt(walker - step);
@@ -84,13 +86,15 @@ GridResult GridTurn::Wait(int ticks) {
 }
 
 /// Whoever or whatever stands there must be able to give way.
-bool GridTurn::CanEnter(int spot, int step) {
+bool GridTurn::CanEnter(int spot, int step, bool catMakesRoom) {
     if (Find(_state.falling, spot)) {
         // A quick player finds the box still there; a walker who can push it follows it down all the same.
         DoubtIf(!WalkerAt(spot - step) || (_board[spot - step].ground && !CanEnter(spot + step, step)));
     }
-    if (BoxAt(spot)) return CanEnter(spot + step, step);
-    return IsOpen(spot) && (!WalkerAt(spot) || CanEnter(spot + step, step));
+    if (BoxAt(spot)) return CanEnter(spot + step, step, catMakesRoom);
+    const bool cat = IsStandingCat(spot);
+    return IsOpen(spot) && (!cat || catMakesRoom) &&
+           ((!WalkerAt(spot) && !cat) || CanEnter(spot + step, step, catMakesRoom));
 }
 
 bool GridTurn::IsOpen(int spot) const {
@@ -127,6 +131,7 @@ void GridTurn::DoubtRow(int end, int step) {
 void GridTurn::RunGlides() {
     const int ticks = kGlideTicks + (_pushedBox ? kPushDelayTicks : 0);
     const uint32_t onBefore = _state.on;
+    for (const Glide& glide : _glides) NoteGlidingCat(glide.to());
     for (const Glide& glide : _glides) {
         *glide.mover = static_cast<Spot>(glide.to());
         if (!glide.isBox) _state.rafts[IndexOf(glide.mover)] = 0;
@@ -160,18 +165,22 @@ void GridTurn::DropBoxes() {
     }
 }
 
-bool GridTurn::IsWon() const {
-    return _board.walkerCount() > 0 && std::ranges::all_of(_state.walkers, [&](Spot walker) {
-               return !walker ||
-                      (_board.Holds(walker, Piece::Finish) && IsOn(_board, _state, _board[walker].mechanism));
-           });
+bool GridTurn::IsWon() {
+    return _board.walkerCount() > 0 &&
+           std::ranges::all_of(_state.walkers,
+                               [&](Spot walker) {
+                                   return !walker || (_board.Holds(walker, Piece::Finish) &&
+                                                      IsOn(_board, _state, _board[walker].mechanism));
+                               }) &&
+           CatIsHome();
 }
 
 GridResult GridTurn::Finish() {
     if (_pushedBox || _ticks == 0) std::ranges::sort(_state.boxes, std::greater{});
+    const bool won = !_lost && IsWon();
     const Outcome outcome = _uncertain ? Outcome::Uncertain
                             : _lost    ? Outcome::Lost
-                            : IsWon()  ? Outcome::Won
+                            : won      ? Outcome::Won
                                        : Outcome::Playing;
     return {outcome, _state, _ticks, _closeCall};
 }

@@ -17,7 +17,7 @@ struct GridResult {
     Outcome outcome = Outcome::Playing;
     GridState state;
     int ticks = 0;           ///< How long it took.
-    bool closeCall = false;  ///< Somebody moved within a pusher's reach, so the result is only the likely one.
+    bool closeCall = false;  ///< Somebody moved within reach of a pusher or the cat: the result is only the likely one.
 };
 
 /// The board once every button has set its targets and felt what stands on it.

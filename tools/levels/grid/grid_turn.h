@@ -51,15 +51,27 @@ private:
     // grid_rules.cpp
     /// Every walker's step, and the doubts that it raises. False when the swipe moves nobody.
     bool PlanSwipe(int step);
-    bool CanEnter(int spot, int step);
+    /// The cat stands fast for whoever walks into it, but in a row that others push the game counts on it to move.
+    bool CanEnter(int spot, int step, bool catMakesRoom = false);
     bool IsOpen(int spot) const;
     int PlanWalk(Spot& walker, int step);
     void DoubtRow(int end, int step);
     void RunGlides();
     void Land();
     void DropBoxes();
-    bool IsWon() const;
+    bool IsWon();
     GridResult Finish();
+
+    // grid_patrol.cpp
+    int CellsApart(int a, int b) const;
+    bool IsStandingCat(int spot) const;
+    bool AdvancePatrolPoint();
+    void UpdatePatrol();
+    int PatrolStep() const;
+    bool GlideSwaysPatrol(int target) const;
+    bool CatCanEnter(int spot);
+    void NoteGlidingCat(int spot);
+    bool CatIsHome();
 
     // grid_buttons.cpp
     void SwitchOnLeaving();
