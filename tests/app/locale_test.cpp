@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <span>
 
 #include <gmock/gmock.h>
 
@@ -148,13 +149,40 @@ TEST_P(ShippedLocale, IsDrawnWithTheGamesOwnFaces) {
 INSTANTIATE_TEST_SUITE_P(Texts, ShippedLocale, testing::ValuesIn(kLocales),
                          [](const auto& info) { return std::string(info.param); });
 
-/// The game, launched in one of its locales at the usual size of a phone.
-class LocalizedGame : public testing::TestWithParam<std::string_view> {
+/// A locale on a screen of some shape.
+struct LocalizedScreen {
+    std::string_view locale;
+    glm::ivec2 size;
+};
+
+/// The usual phone, a tall one and a tablet: a text that fits one may not fit the others.
+constexpr glm::ivec2 kUsualScreen{540, 960};
+constexpr glm::ivec2 kScreens[] = {kUsualScreen, {1080, 2340}, {768, 1024}};
+
+std::vector<LocalizedScreen> EveryLocaleOn(std::span<const glm::ivec2> screens) {
+    std::vector<LocalizedScreen> all;
+    for (const glm::ivec2 size : screens) {
+        for (const std::string_view locale : kLocales) all.push_back({locale, size});
+    }
+    return all;
+}
+
+std::string NameOf(const testing::TestParamInfo<LocalizedScreen>& info) {
+    return fmt::format("{}_{}x{}", info.param.locale, info.param.size.x, info.param.size.y);
+}
+
+void PrintTo(const LocalizedScreen& screen, std::ostream* out) {
+    *out << fmt::format("{} at {}x{}", screen.locale, screen.size.x, screen.size.y);
+}
+
+/// The game, launched in one of its locales on one of the screens.
+class LocalizedGame : public testing::TestWithParam<LocalizedScreen> {
 protected:
     static constexpr float kSettle = 2;
 
     LocalizedGame()
-        : driver(LaunchOptions{.dataFolder = {}, .screenSize = {540, 960}, .locale = std::string(GetParam())}) {
+        : driver(LaunchOptions{
+              .dataFolder = {}, .screenSize = GetParam().size, .locale = std::string(GetParam().locale)}) {
         driver.Obey("until MainMenuScreen");
     }
 
@@ -201,11 +229,16 @@ protected:
     }
 
     Driver driver;
-    TextFile file = TextFile::Read(GetParam());
+    TextFile file = TextFile::Read(GetParam().locale);
     AskedKeys asked = AskedKeys::Gather();
 };
 
-TEST_P(LocalizedGame, HasEveryKeyThatTheGameAsksFor) {
+/// What does not depend on the screen is asked once.
+class LocalizedKeys : public LocalizedGame {};
+/// What is laid out is asked of every screen.
+class LocalizedLayout : public LocalizedGame {};
+
+TEST_P(LocalizedKeys, HasEveryKeyThatTheGameAsksFor) {
     for (const auto& [key, showing] : asked.keys) EXPECT_TRUE(file.Find(key)) << key;
     for (const std::string& pattern : asked.patterns) {
         EXPECT_THAT(AskedKeys::Matching(pattern, file.keys()), Not(IsEmpty())) << pattern;
@@ -213,7 +246,7 @@ TEST_P(LocalizedGame, HasEveryKeyThatTheGameAsksFor) {
 }
 
 /// The windows depend on the chapter being played: its name, its numbers, what its levels hold.
-TEST_P(LocalizedGame, FitsEveryWindowInEveryChapter) {
+TEST_P(LocalizedLayout, FitsEveryWindowInEveryChapter) {
     for (int chapter = 1; GameSession::FindChapter(chapter - 1); ++chapter) {
         driver.Obey(fmt::format("level {} 1", chapter));
         driver.RunSeconds(kSettle);
@@ -250,7 +283,7 @@ TEST_P(LocalizedGame, FitsEveryWindowInEveryChapter) {
 }
 
 /// The end card, and the credits as they roll by.
-TEST_P(LocalizedGame, FitsTheEnd) {
+TEST_P(LocalizedLayout, FitsTheEnd) {
     const auto shows = [](const std::string& words) { return std::ranges::count(Canvas::VisibleTexts(), words) > 0; };
     driver.Obey("window UI/OutroScreen");
     driver.RunUntil("the end card", [&] { return shows(Locale::GetString("THE_END")); });
@@ -262,7 +295,7 @@ TEST_P(LocalizedGame, FitsTheEnd) {
     }
 }
 
-TEST_P(LocalizedGame, FitsEveryTipMessageAndBubble) {
+TEST_P(LocalizedLayout, FitsEveryTipMessageAndBubble) {
     driver.Obey("level 1 1");
     for (const std::string& key : asked.ShownAs(Showing::Tooltip)) {
         GenericTooltip& tooltip = GenericTooltip::Show(Desktop::main()->size() / 2.0f, TextAnchor::MiddleCenter);
@@ -291,8 +324,8 @@ TEST_P(LocalizedGame, FitsEveryTipMessageAndBubble) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Game, LocalizedGame, testing::ValuesIn(kLocales),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Game, LocalizedKeys, testing::ValuesIn(EveryLocaleOn({&kUsualScreen, 1})), NameOf);
+INSTANTIATE_TEST_SUITE_P(Game, LocalizedLayout, testing::ValuesIn(EveryLocaleOn(kScreens)), NameOf);
 
 TEST(AskedKeys, AreFoundInTheCodeTheTemplatesTheLevelsAndTheScripts) {
     const Driver driver({});
