@@ -40,6 +40,8 @@ void Upload(GLint location, GLenum type, Vec4 value) {
 GlProgram::GlProgram(const Variant& variant) {
     _usable = Attach(GL_VERTEX_SHADER, variant) && Attach(GL_FRAGMENT_SHADER, variant) && Link(variant.shader);
     if (!_usable) return;
+    // The one that others fall back on leaves the vertices where they are.
+    _displaces = variant.shader != "sprite" && LoadSource(variant.shader, ".vert").has_value();
     _worldToClip = glGetUniformLocation(_name, "uWorldToClip");
     _targetSize = glGetUniformLocation(_name, "uTargetSize");
     _time = glGetUniformLocation(_name, "uTime");
