@@ -1,5 +1,6 @@
 #include "host/graphics/damage.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "host/core/fingerprint.h"
@@ -12,11 +13,12 @@ constexpr size_t kMostWeighed = 32;
 /// Nearer the eye than this, a vertex could land anywhere.
 constexpr float kLeastDepth = 1e-6f;
 constexpr float kFarOff = 1e6f;
-
-void AddTexture(Fingerprint& print, const Texture* texture) {
-    print.Add(texture);
-    if (texture) print.Add(texture->version()).Add(texture->filter).Add(texture->wrap);
-}
+/// Texels that filtering reads beyond a changed area, on each side.
+constexpr float kFiltered = 2;
+/// Texture coordinates that span less than this many texels square tell nothing of the map.
+constexpr float kLeastSpan = 1e-3f;
+/// How far in pixels a vertex may stray from the map that the first triangle gives.
+constexpr float kLeastSlip = 0.05f;
 
 std::uint64_t PrintOfView(const RenderPass& pass) {
     return Fingerprint().Add(pass.target).Add(pass.viewport).Add(pass.worldToClip).Add(pass.shaderPass).value();
@@ -38,6 +40,34 @@ PixelRect BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t la
     const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;
     const Vec2 max = glm::ceil(glm::clamp(high, -kFarOff, kFarOff)) + 1.0f;
     return clip.Intersection(PixelRect::Nearest(Rect::Between(min, max)));
+}
+
+Vec2 PixelOf(const RenderPass& pass, Vec3 world) {
+    const Vec4 seen = pass.worldToClip * Vec4(world, 1);
+    return Vec2(pass.viewport.x, pass.viewport.y) + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
+}
+
+/// The affine map from the texels of a batch's texture to the pixels of the target, if one map serves every vertex
+/// of the piece.
+std::optional<glm::mat3> TexelsToPixels(const RenderPass& pass, const Texture& texture,
+                                        std::span<const std::uint32_t> indexes) {
+    const Vec2 texels = Vec2(texture.width(), texture.height());
+    const auto texel = [&](std::uint32_t index) { return pass.vertices[index].uv * texels; };
+    const auto pixel = [&](std::uint32_t index) { return PixelOf(pass, pass.vertices[index].position); };
+    const Vec2 alongU = texel(indexes[1]) - texel(indexes[0]);
+    const Vec2 alongV = texel(indexes[2]) - texel(indexes[0]);
+    const glm::mat2 texelSpan(alongU, alongV);
+    if (std::abs(glm::determinant(texelSpan)) < kLeastSpan) return std::nullopt;
+    const glm::mat2 linear = glm::mat2(pixel(indexes[1]) - pixel(indexes[0]), pixel(indexes[2]) - pixel(indexes[0])) *
+                             glm::inverse(texelSpan);
+    const Vec2 offset = pixel(indexes[0]) - linear * texel(indexes[0]);
+    for (const std::uint32_t index : indexes) {
+        const Vec2 uv = pass.vertices[index].uv;
+        const bool inside = uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;
+        if ((pass.worldToClip * Vec4(pass.vertices[index].position, 1)).w < kLeastDepth) return std::nullopt;
+        if (!inside || glm::distance(linear * texel(index) + offset, pixel(index)) > kLeastSlip) return std::nullopt;
+    }
+    return glm::mat3(Vec3(linear[0], 0), Vec3(linear[1], 0), Vec3(offset, 1));
 }
 
 int Waste(PixelRect a, PixelRect b) {
@@ -99,55 +129,39 @@ std::vector<bool> LongestRising(const std::vector<std::ptrdiff_t>& sequence) {
 
 }  // namespace
 
-void Damage::Note(const RenderPass& pass, const ShadingOf& shading) {
-    if (pass.target) {
-        NoteTarget(pass, shading);
-    } else {
-        NoteScreen(pass, shading);
+void Damage::Note(const RenderPass& pass, Source& source) {
+    const PixelRect area = RenderPass::AreaOf(pass.target);
+    if (pass.clearColor) {
+        const std::uint64_t print = Fingerprint().Add(PrintOfView(pass)).Add(*pass.clearColor).value();
+        _now.push_back({print, pass.viewport.Intersection(area)});
     }
+    size_t nextStart = 0;
+    for (size_t batch = 0; batch < pass.batches.size(); ++batch) NotePieces(pass, batch, source, nextStart);
 }
 
 std::vector<PixelRect> Damage::Finish() {
-    std::vector<PixelRect> areas = Gathered(Differences());
+    std::vector<PixelRect> changed = Differences();
+    changed.insert(changed.end(), _shown.begin(), _shown.end());
     std::swap(_last, _now);
     _now.clear();
+    _shown.clear();
     ++_frame;
-    return areas;
+    return Gathered(std::move(changed));
 }
 
-float Damage::ShareOf(const std::vector<PixelRect>& areas) {
-    const PixelRect screen = RenderPass::AreaOf(nullptr);
+float Damage::ShareOf(const std::vector<PixelRect>& areas) const {
+    const PixelRect whole = RenderPass::AreaOf(_target);
     float covered = 0;
-    for (const PixelRect& area : areas) covered += static_cast<float>(area.Intersection(screen).area());
-    return std::min(covered / static_cast<float>(std::max(screen.area(), 1)), 1.0f);
+    for (const PixelRect& area : areas) covered += static_cast<float>(area.Intersection(whole).area());
+    return std::min(covered / static_cast<float>(std::max(whole.area(), 1)), 1.0f);
 }
 
-// A render texture shows what was drawn into it since it was last cleared whole, so its version follows all of that.
-void Damage::NoteTarget(const RenderPass& pass, const ShadingOf& shading) const {
-    Fingerprint print;
-    print.Add(PrintOfView(pass));
-    if (pass.clearColor) print.Add(*pass.clearColor);
-    for (const RenderPass::Batch& batch : pass.batches) {
-        print.Add(PrintOf(pass, batch, shading(pass, batch))).Add(batch.firstIndex);
-    }
-    print.AddAll(std::span(pass.vertices)).AddAll(std::span(pass.indexes));
-    const bool clearsWhole = pass.clearColor && pass.viewport == RenderPass::AreaOf(pass.target);
-    if (!clearsWhole) print.Add(pass.target->version());
-    pass.target->setVersion(print.value());
-}
-
-void Damage::NoteScreen(const RenderPass& pass, const ShadingOf& shading) {
-    const std::uint64_t view = PrintOfView(pass);
-    if (pass.clearColor) _now.push_back({Fingerprint().Add(view).Add(*pass.clearColor).value(), pass.viewport});
-    size_t nextStart = 0;
-    for (size_t batch = 0; batch < pass.batches.size(); ++batch) {
-        NotePieces(pass, batch, shading(pass, pass.batches[batch]), nextStart);
-    }
-}
-
-void Damage::NotePieces(const RenderPass& pass, size_t batch, const Shading& shading, size_t& nextStart) {
+void Damage::NotePieces(const RenderPass& pass, size_t batch, Source& source, size_t& nextStart) {
     const RenderPass::Batch& drawn = pass.batches[batch];
-    const std::uint64_t batchPrint = PrintOf(pass, drawn, shading);
+    const Shading shading = source.ShadingOf(pass, drawn);
+    const std::vector<PixelRect>* changes = drawn.texture ? source.ChangesOf(*drawn.texture) : nullptr;
+    const bool followsAreas = changes && shading.samplesWhereItDraws && !shading.displaced;
+    const std::uint64_t batchPrint = PrintOf(pass, drawn, shading, !followsAreas);
     const size_t begin = drawn.firstIndex;
     const size_t end = begin + pass.IndexCountOf(batch);
     const std::vector<size_t>& starts = pass.pieceStarts;
@@ -164,17 +178,47 @@ void Damage::NotePieces(const RenderPass& pass, size_t batch, const Shading& sha
         print.Add(batchPrint).AddAll(std::span(pass.vertices).subspan(first, last - first + 1));
         for (const std::uint32_t index : indexes) print.Add(index - first);
         _now.push_back({print.value(), bounds});
+        if (followsAreas && !changes->empty()) NoteChangesShown(pass, *drawn.texture, indexes, bounds, *changes);
     }
 }
 
-std::uint64_t Damage::PrintOf(const RenderPass& pass, const RenderPass::Batch& batch, const Shading& shading) const {
+std::uint64_t Damage::PrintOf(const RenderPass& pass, const RenderPass::Batch& batch, const Shading& shading,
+                              bool byVersion) const {
     Fingerprint print;
     print.Add(PrintOfView(pass));
     batch.material.AddTo(print);
-    AddTexture(print, batch.texture);
+    print.Add(batch.texture);
+    if (batch.texture) {
+        print.Add(batch.texture->filter).Add(batch.texture->wrap);
+        if (byVersion) print.Add(batch.texture->version());
+    }
     print.Add(batch.clip);
     if (shading.animated) print.Add(_frame);
     return print.value();
+}
+
+// Within one piece, the texture coordinates are expected to follow the pixels by one affine map, as they do for any
+// flat picture seen straight on; then a changed area of the texture shows where the map takes it. Otherwise the whole
+// piece has changed.
+void Damage::NoteChangesShown(const RenderPass& pass, const Texture& texture, std::span<const std::uint32_t> indexes,
+                              PixelRect bounds, const std::vector<PixelRect>& changes) {
+    const std::optional<glm::mat3> toPixels =
+        indexes.size() >= 3 ? TexelsToPixels(pass, texture, indexes) : std::nullopt;
+    if (!toPixels) return _shown.push_back(bounds);
+    for (const PixelRect& change : changes) {
+        // Filtering reads a texel beyond each side.
+        const Vec2 low = Vec2(change.x, change.y) - kFiltered;
+        const Vec2 high = Vec2(change.x + change.width, change.y + change.height) + kFiltered;
+        Vec2 min(kFarOff);
+        Vec2 max(-kFarOff);
+        for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+            const Vec2 pixel = Vec2(*toPixels * Vec3(corner, 1));
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        }
+        _shown.push_back(
+            bounds.Intersection(PixelRect::Nearest(Rect::Between(glm::floor(min) - 1.0f, glm::ceil(max) + 1.0f))));
+    }
 }
 
 // What both frames begin and end with is the same, and usually that is nearly all. In between, each piece is paired

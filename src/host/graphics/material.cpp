@@ -97,7 +97,6 @@ void Material::AddTo(Fingerprint& print) const {
         if (texture) print.Add(texture->version()).Add(texture->filter).Add(texture->wrap);
     };
     print.AddBytes(std::as_bytes(std::span(_shader))).Add(blend).Add(textureOffset).Add(textureScale).Add(_color);
-    addTexture(_mainTexture);
     for (const auto& [property, value] : _values) print.Add(property.id()).Add(value);
     for (const auto& [property, texture] : _textures) {
         print.Add(property.id());

@@ -58,7 +58,8 @@ public:
     /// Whether one draw call can serve both. Colour, main texture, offset and scale travel with the geometry.
     bool ShadesLike(const Material& other) const;
 
-    /// Adds all that decides what it draws, its textures by the version of their pixels.
+    /// Adds all that decides what it draws, its textures by the version of their pixels. The main texture is left to
+    /// the batch, which draws with it.
     void AddTo(Fingerprint& print) const;
     /// Whether it draws with this texture.
     bool Samples(const Texture& texture) const;

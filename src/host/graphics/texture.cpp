@@ -96,6 +96,10 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     _changedRows = {unchanged ? y : std::min(_changedRows.begin, y), std::max(_changedRows.end, y + height)};
 }
 
+void Texture::MarkChanged() const {
+    _version = NewVersion();
+}
+
 Pixels Texture::LoadPixels() const {
     if (!_pixels.bytes.empty()) return _pixels;
     if (isResource()) {

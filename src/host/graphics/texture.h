@@ -63,7 +63,7 @@ public:
     const Pixels& givenPixels() const { return _pixels; }
     /// Changes whenever its pixels may have: with each update, and for a render texture with what is drawn into it.
     std::uint64_t version() const { return _version; }
-    void setVersion(std::uint64_t version) const { _version = version; }
+    void MarkChanged() const;
 
 private:
     struct Decoding;
