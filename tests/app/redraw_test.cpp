@@ -11,7 +11,7 @@ namespace {
 /// Every screen and every piece that moves: the first launch and the title, the menu, the first level with its story
 /// (a speech bubble and the spotlight) and its won box, the pause box over its blur, the level screen turning to the
 /// next chapter, a level of each chapter with boxes, portals, timed and stepped thorns, the cat, a raft and a pusher,
-/// and the credits.
+/// and the closing scene.
 constexpr std::array kTour = {
     "until MainMenuScreen",
     "tap 0.5 0.5",
@@ -29,7 +29,7 @@ constexpr std::array kTour = {
     "tap ExitButton",
     "until LevelSelectScreenFinal",
     "wait 1",
-    "swipe left",
+    "tap BottomArrow",
     "wait 2",
     "level 2 2",
     "moves UUURUD",
