@@ -1,9 +1,12 @@
+#include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "drive/driver.h"
+#include "host/core/time.h"
 #include "host/engine.h"
 #include "host/graphics/camera.h"
 #include "host/graphics/render_backend.h"
@@ -36,9 +39,19 @@ double SecondsPerFrame() {
     return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kFramesMeasured;
 }
 
-double SecondsForScreensOfTexture(int count) {
-    const OffscreenGraphics graphics;
-    Engine::Reset();
+/// Sets a variable of the environment for as long as it lives.
+class Setting {
+public:
+    Setting(const char* name, const char* value) : _name(name) { setenv(name, value, 1); }
+    ~Setting() { unsetenv(_name); }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    const char* _name;
+};
+
+void AddScreensOfTexture(int count) {
     auto& camera = Entity::Create("Camera").Add<Camera>();
     camera.orthographicSize = Screen::size().y / 2;
     camera.nearPlane = -1;
@@ -50,10 +63,23 @@ double SecondsForScreensOfTexture(int count) {
         quad.mesh = Mesh::Quad(Screen::size());
         quad.setSharedMaterial(material);
     }
+}
+
+/// Drawn whole, as a game frame would be if everything in it moved.
+double SecondsForScreensOfTexture(int count) {
+    const OffscreenGraphics graphics;
+    const Setting whole("MARIVOLE_FULL_REDRAW", "1");
+    Engine::Reset();
+    AddScreensOfTexture(count);
     const double seconds = SecondsPerFrame();
     Engine::Reset();
     return seconds;
 }
+
+/// A strip across the screen that moves by a pixel every frame.
+struct Bobbing : Component {
+    void OnUpdate() override { entity().setPosition(entity().position() + Vec3(0, Time::frame() % 2 ? 1 : -1, 0)); }
+};
 
 /// Reports what the scene's frames cost in full screens of blended texture, against a yardstick from the same run.
 class Yardstick {
@@ -106,6 +132,43 @@ void FrameOfThePausedPlayScreen(benchmark::State& state) {
     yardstick.Measure(state);
 }
 BENCHMARK(FrameOfThePausedPlayScreen)->Apply(ForEachChapter);
+
+/// Eight screens of blended texture, as much as a level draws, with a strip across them that covers a share of the
+/// screen and moves: what a frame costs repainted where it changed, against drawn whole. Where the two meet, drawing
+/// whole is the better.
+void RepaintingAShareOfTheScreen(benchmark::State& state) {
+    constexpr int kScreens = 8;
+    const float share = static_cast<float>(state.range()) / 100;
+    const OffscreenGraphics graphics;
+    Engine::Reset();
+    AddScreensOfTexture(kScreens);
+    auto& strip = Entity::Create("Strip").Add<MeshRenderer>();
+    strip.mesh = Mesh::Quad({Screen::size().x, Screen::size().y * share - 4});
+    strip.entity().Add<Bobbing>();
+    strip.sortingOrder = 1;
+    const float usual = std::exchange(RenderBackend::wholeAbove, 1.0f);
+    double partly = 0;
+    for ([[maybe_unused]] auto iteration : state) state.SetIterationTime(partly = SecondsPerFrame());
+    state.counters["repainted"] = RenderBackend::current().repaintedShare();
+    {
+        const Setting whole("MARIVOLE_FULL_REDRAW", "1");
+        state.counters["whole ms"] = SecondsPerFrame() * 1e3;
+    }
+    state.counters["part ms"] = partly * 1e3;
+    RenderBackend::wholeAbove = usual;
+    Engine::Reset();
+}
+BENCHMARK(RepaintingAShareOfTheScreen)
+    ->ArgName("percent")
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(35)
+    ->Arg(50)
+    ->Arg(65)
+    ->Arg(80)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace marivole

@@ -4,6 +4,7 @@
 #include "host/graphics/render_backend.h"
 #include "host/graphics/renderer.h"
 #include "host/input/screen.h"
+#include "support/scoped_variable.h"
 
 namespace marivole {
 namespace {
@@ -215,6 +216,55 @@ TEST_F(Drawing, ASpriteShowsItsWholePictureAroundItsPivot) {
         }
     }
     EXPECT_GT(covered, 1000);
+}
+
+}  // namespace
+}  // namespace marivole
+
+namespace marivole {
+namespace {
+
+TEST_F(Drawing, RepaintsOnlyWhatChangedAndStillGivesTheWholePicture) {
+    const ScopedVariable partly("MARIVOLE_FULL_REDRAW", nullptr);
+    Camera& camera = AddPixelCamera(kBlue);
+    MeshRenderer& red = AddBox({0, 0, 40, 40}, kRed.WithAlpha(0.5f));
+    MeshRenderer& green = AddBox({0, 0, 40, 40}, kGreen);
+    red.entity().setPosition({100, 100, 0});
+    green.entity().setPosition({120, 120, 0});
+    const TexturePtr picture = Texture::CreateTarget(8, 8);
+    Blit(nullptr, picture, Material("sprite"));
+    MeshRenderer& pictured = AddBox({0, 0, 40, 40}, kWhite);
+    pictured.entity().setPosition({300, 300, 0});
+    pictured.ownMaterial()->setMainTexture(picture);
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        float most;
+    } cases[] = {
+        {"nothing", [] {}, 0},
+        {"a move",
+         [&] {
+             red.entity().setPosition({110, 100, 0});
+         },
+         0.02f},
+        {"a tint", [&] { green.setTint(kWhite); }, 0.02f},
+        {"a sorting order", [&] { red.sortingOrder = 1; }, 0.02f},
+        {"a render texture", [&] { Blit(nullptr, picture, Material("saturation")); }, 0.02f},
+        {"an object switched off", [&] { green.entity().setActive(false); }, 0.02f},
+        {"an object destroyed", [&] { red.entity().Destroy(); }, 0.02f},
+        {"a camera's move", [&] { camera.entity().setPosition(camera.entity().position() + kUp); }, 1},
+    };
+    Shoot();
+    for (const auto& [change, make, most] : cases) {
+        make();
+        const Pixels repainted = Shoot();
+        const float share = RenderBackend::current().repaintedShare();
+        EXPECT_LE(share, most) << change;
+        EXPECT_EQ(share > 0, most > 0) << change;
+        ASSERT_TRUE(RenderBackend::current().RedrawLastFrameWhole());
+        EXPECT_EQ(RenderBackend::current().ReadPixels(nullptr).bytes, repainted.bytes) << change;
+    }
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ void Driver::ObeyAll(std::istream& lines) {
 void Driver::RunFrames(int count) const {
     for (; count > 0 && !Engine::paused() && !Device::QuitRequested(); --count) {
         Engine::Step(_drawing == Drawing::EveryFrame ? Engine::Picture::Draw : Engine::Picture::Skip);
+        if (afterEachFrame) afterEachFrame();
     }
 }
 

@@ -27,6 +27,9 @@ public:
     /// How long it waits for anything, in game seconds.
     static constexpr float kPatience = 120;
 
+    /// Runs after each frame that a command runs, for a test that looks at every picture.
+    std::function<void()> afterEachFrame;
+
     explicit Driver(const LaunchOptions& options, Drawing drawing = Drawing::Never);
     ~Driver();
 

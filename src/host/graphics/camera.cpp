@@ -105,6 +105,7 @@ void Camera::Render() {
 void Camera::RenderAll() {
     RenderBackend::current().BeginFrame();
     for (Camera* camera : InDepthOrder()) camera->Render();
+    RenderBackend::current().EndFrame();
 }
 
 bool Camera::RenderBefore(const Camera& camera, const TexturePtr& screen, Rect area) {

@@ -88,6 +88,7 @@ std::uint32_t DrawList::Begin(const Material& material, const Texture* texture) 
     if (!open || open->texture != texture || open->clip != _clips.back() || !open->material.ShadesLike(material)) {
         _pass.batches.push_back({material, texture, _clips.back(), _pass.indexes.size()});
     }
+    _pass.pieceStarts.push_back(_pass.indexes.size());
     return static_cast<std::uint32_t>(_pass.vertices.size());
 }
 

@@ -91,6 +91,24 @@ bool Material::ShadesLike(const Material& other) const {
     return blend == other.blend && _shader == other._shader && _values == other._values && _textures == other._textures;
 }
 
+void Material::AddTo(Fingerprint& print) const {
+    const auto addTexture = [&](const TexturePtr& texture) {
+        print.Add(texture.get());
+        if (texture) print.Add(texture->version()).Add(texture->filter).Add(texture->wrap);
+    };
+    print.AddBytes(std::as_bytes(std::span(_shader))).Add(blend).Add(textureOffset).Add(textureScale).Add(_color);
+    for (const auto& [property, value] : _values) print.Add(property.id()).Add(value);
+    for (const auto& [property, texture] : _textures) {
+        print.Add(property.id());
+        addTexture(texture);
+    }
+}
+
+bool Material::Samples(const Texture& texture) const {
+    const auto isIt = [&](const auto& entry) { return entry.second.get() == &texture; };
+    return _mainTexture.get() == &texture || std::ranges::any_of(_textures, isIt);
+}
+
 bool Material::Has(ShaderProperty property) const {
     return property == kColor || Lookup(_values, property) || Lookup(_textures, property) ||
            (property == kMainTexture && _mainTexture);

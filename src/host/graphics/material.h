@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/core/color.h"
+#include "host/core/fingerprint.h"
 #include "host/graphics/texture.h"
 
 namespace marivole {
@@ -19,6 +20,7 @@ public:
     ShaderProperty(const std::string& name) : ShaderProperty(std::string_view(name)) {}
 
     const std::string& name() const;
+    int id() const { return _id; }
     bool operator==(const ShaderProperty&) const = default;
 
 private:
@@ -55,6 +57,12 @@ public:
     const std::string& shader() const { return _shader; }
     /// Whether one draw call can serve both. Colour, main texture, offset and scale travel with the geometry.
     bool ShadesLike(const Material& other) const;
+
+    /// Adds all that decides what it draws, its textures by the version of their pixels. The main texture is left to
+    /// the batch, which draws with it.
+    void AddTo(Fingerprint& print) const;
+    /// Whether it draws with this texture.
+    bool Samples(const Texture& texture) const;
 
     bool Has(ShaderProperty property) const;
     /// A property that it lacks reads as zero or null.

@@ -1,5 +1,11 @@
 #include "host/graphics/render_backend.h"
 
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "host/graphics/texture.h"
+
 namespace marivole {
 namespace {
 
@@ -9,30 +15,57 @@ public:
         const PixelRect area = RenderPass::AreaOf(target);
         return Pixels::Transparent(area.width, area.height);
     }
-    void Forget(const Texture&) override {}
 
 private:
-    void Draw(const RenderPass&) override {}
+    void Draw(const RenderPass&, PixelRect) override {}
+    void Release(const Texture&) override {}
     void Tidy() override {}
+    bool HoldsPicture() const override { return true; }
+    Damage::Shading ShadingOf(const RenderPass&, const RenderPass::Batch&) override { return {}; }
 };
 
-// It has no destructor to run, so textures in static storage may outlive everything else.
-constinit PixellessBackend pixelless;
-constinit RenderBackend* installed = &pixelless;
+PixellessBackend& Pixelless() {
+    // Never destroyed, so that textures in static storage may outlive everything else.
+    static auto* const backend = new PixellessBackend;
+    return *backend;
+}
+
+constinit RenderBackend* installed = nullptr;
+
+bool PassSamples(const RenderPass& pass, const Texture& texture) {
+    return std::ranges::any_of(pass.batches, [&](const RenderPass::Batch& batch) {
+        return batch.texture == &texture || batch.material.Samples(texture);
+    });
+}
 
 }  // namespace
 
 RenderBackend& RenderBackend::current() {
-    return *installed;
+    return installed ? *installed : Pixelless();
 }
 
 void RenderBackend::Install(RenderBackend* backend) {
-    installed = backend ? backend : &pixelless;
+    installed = backend;
+}
+
+bool RenderBackend::redrawsWhole() {
+    const char* value = std::getenv("MARIVOLE_FULL_REDRAW");
+    return value && std::string_view(value) == "1";
 }
 
 void RenderBackend::BeginFrame() {
     _drawCalls = 0;
     Tidy();
+    _inFrame = _kept = true;
+    _drawn.clear();
+    ForEachTarget([](Target& target) {
+        target.state = Target::State::Idle;
+        target.heldCount = 0;
+        target.finished = false;
+        target.changed.clear();
+        if (std::exchange(target.drawnOutside, false)) target.changed = {RenderPass::AreaOf(target.texture)};
+    });
+    _screen.holdsPicture = _screen.holdsPicture && HoldsPicture();
     RenderPass blank;
     blank.viewport = RenderPass::AreaOf(nullptr);
     blank.clearColor = kBlack;
@@ -41,7 +74,140 @@ void RenderBackend::BeginFrame() {
 
 void RenderBackend::Submit(const RenderPass& pass) {
     _drawCalls += static_cast<int>(pass.batches.size());
-    Draw(pass);
+    if (!_inFrame) return SubmitOutsideFrame(pass);
+    // The textures that it draws with must be ready, and whatever holds passes that draw with its target must be
+    // drawn before the target changes.
+    ForEachTarget([&](Target& target) {
+        if (target.state == Target::State::Idle) return;
+        const bool drawsWithTarget = pass.target && Samples(target, *pass.target);
+        if (target.state != Target::State::Holding) {
+            // Drawn again, it would see the texture as it is about to be.
+            _kept = _kept && !drawsWithTarget;
+            return;
+        }
+        if (target.texture && PassSamples(pass, *target.texture)) Finish(target);
+        if (drawsWithTarget) DrawStraight(target);
+    });
+    Target& target = TargetOf(pass.target);
+    switch (target.state) {
+        case Target::State::Idle: target.state = Target::State::Holding; [[fallthrough]];
+        case Target::State::Holding: return Hold(target, pass);
+        case Target::State::Drawn: return DrawAgain(target, pass);
+        case Target::State::Straight: target.damage.Note(pass, *this); break;
+    }
+    if (pass.target) pass.target->MarkChanged();
+    Draw(pass, RenderPass::AreaOf(pass.target));
+}
+
+// Drawn into again after its picture was used, it cannot be told apart from the last frame's next time.
+void RenderBackend::DrawAgain(Target& target, const RenderPass& pass) {
+    target.holdsPicture = _kept = false;
+    target.changed = {RenderPass::AreaOf(pass.target)};
+    if (pass.target) pass.target->MarkChanged();
+    Draw(pass, RenderPass::AreaOf(pass.target));
+}
+
+void RenderBackend::EndFrame() {
+    ForEachTarget([&](Target& target) {
+        if (target.texture && target.state == Target::State::Holding) Finish(target);
+    });
+    if (_screen.state == Target::State::Holding) Finish(_screen);
+    ForEachTarget([](Target& target) {
+        if (target.state == Target::State::Idle || target.finished) return;
+        target.damage.Finish();
+        target.finished = true;
+    });
+    _inFrame = false;
+}
+
+bool RenderBackend::RedrawLastFrameWhole() {
+    if (_inFrame || !_kept) return false;
+    for (const Target* target : _drawn) DrawHeld(*target, RenderPass::AreaOf(target->texture));
+    return true;
+}
+
+void RenderBackend::Forget(const Texture& texture) {
+    ForEachTarget([&](Target& target) {
+        if (!Samples(target, texture)) return;
+        if (target.state == Target::State::Holding) DrawStraight(target);
+        _kept = false;
+    });
+    if (const auto found = _textures.find(&texture); found != _textures.end()) {
+        if (std::erase(_drawn, &found->second) > 0) _kept = false;
+        _textures.erase(found);
+    }
+    Release(texture);
+}
+
+const std::vector<PixelRect>* RenderBackend::ChangesOf(const Texture& texture) {
+    const auto found = _textures.find(&texture);
+    return found == _textures.end() ? nullptr : &found->second.changed;
+}
+
+RenderBackend::Target& RenderBackend::TargetOf(const Texture* texture) {
+    return texture ? _textures.try_emplace(texture, texture).first->second : _screen;
+}
+
+// Nothing tells what such a pass changed, so its target is drawn whole the next time.
+void RenderBackend::SubmitOutsideFrame(const RenderPass& pass) {
+    Target& target = TargetOf(pass.target);
+    target.holdsPicture = false;
+    ForEachTarget([&](Target& other) { _kept = _kept && !(pass.target && Samples(other, *pass.target)); });
+    // Whatever shows it next finds it changed everywhere.
+    target.drawnOutside = true;
+    if (pass.target) pass.target->MarkChanged();
+    Draw(pass, RenderPass::AreaOf(pass.target));
+}
+
+void RenderBackend::Hold(Target& target, const RenderPass& pass) {
+    target.damage.Note(pass, *this);
+    if (target.heldCount == target.held.size()) target.held.emplace_back();
+    // Counted once copied: what the copy replaces may hold the last owner of a texture, whose going looks here.
+    target.held[target.heldCount] = pass;
+    ++target.heldCount;
+}
+
+void RenderBackend::Finish(Target& target) {
+    const PixelRect whole = RenderPass::AreaOf(target.texture);
+    std::vector<PixelRect> areas = target.damage.Finish();
+    const float share = target.damage.ShareOf(areas);
+    const bool drawsWhole = redrawsWhole() || !target.holdsPicture || share > wholeAbove;
+    if (drawsWhole) areas = {whole};
+    for (const PixelRect& area : areas) DrawHeld(target, area);
+    if (target.texture && !areas.empty()) target.texture->MarkChanged();
+    target.changed = std::move(areas);
+    target.state = Target::State::Drawn;
+    target.holdsPicture = target.finished = true;
+    _drawn.push_back(&target);
+    if (!target.texture) _repaintedShare = drawsWhole ? 1 : share;
+}
+
+// What was held would show a texture as it is about to be, not as it was when the pass came; so it is drawn now,
+// whole, and the rest of the frame goes straight in.
+void RenderBackend::DrawStraight(Target& target) {
+    const PixelRect whole = RenderPass::AreaOf(target.texture);
+    DrawHeld(target, whole);
+    if (target.texture) target.texture->MarkChanged();
+    target.changed = {whole};
+    target.state = Target::State::Straight;
+    target.holdsPicture = true;
+    _kept = false;
+    if (!target.texture) _repaintedShare = 1;
+}
+
+void RenderBackend::DrawHeld(const Target& target, PixelRect area) {
+    for (size_t i = 0; i < target.heldCount; ++i) Draw(target.held[i], area);
+}
+
+bool RenderBackend::Samples(const Target& target, const Texture& texture) const {
+    return std::any_of(target.held.begin(), target.held.begin() + static_cast<std::ptrdiff_t>(target.heldCount),
+                       [&](const RenderPass& pass) { return PassSamples(pass, texture); });
+}
+
+template <class Each>
+void RenderBackend::ForEachTarget(Each each) {
+    each(_screen);
+    for (auto& [texture, target] : _textures) each(target);
 }
 
 }  // namespace marivole

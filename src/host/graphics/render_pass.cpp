@@ -19,6 +19,16 @@ PixelRect PixelRect::Intersection(PixelRect other) const {
     return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
 }
 
+PixelRect PixelRect::Union(PixelRect other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    const int left = std::min(x, other.x);
+    const int bottom = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width);
+    const int top = std::max(y + height, other.y + other.height);
+    return {left, bottom, right - left, top - bottom};
+}
+
 PixelRect RenderPass::AreaOf(const Texture* target) {
     return target ? PixelRect{0, 0, target->width(), target->height()} : PixelRect{0, 0, Screen::width, Screen::height};
 }

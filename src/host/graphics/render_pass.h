@@ -19,6 +19,10 @@ struct PixelRect {
 
     Vec2 size() const { return {width, height}; }
     PixelRect Intersection(PixelRect other) const;
+    /// The smallest that holds both.
+    PixelRect Union(PixelRect other) const;
+    int area() const { return width * height; }
+    bool empty() const { return width <= 0 || height <= 0; }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -50,6 +54,9 @@ struct RenderPass {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indexes;
     std::vector<Batch> batches;
+    /// Where each thing drawn begins among the indexes, so that what changed can be told from its neighbours in a
+    /// batch. Without them each batch counts as one thing.
+    std::vector<size_t> pieceStarts;
 
     /// The whole of a target, or of the screen.
     static PixelRect AreaOf(const Texture* target);

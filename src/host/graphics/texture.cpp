@@ -16,6 +16,11 @@ std::vector<TexturePtr> pool;
 
 const RunState::Resetter kReset([] { pool.clear(); });
 
+std::uint64_t NewVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 bool IsFree(const TexturePtr& pooled) {
     return pooled.use_count() == 1;
 }
@@ -33,7 +38,8 @@ struct Texture::Decoding {
     std::future<std::optional<Pixels>> pixels;
 };
 
-Texture::Texture(int width, int height) : _width(std::max(width, 1)), _height(std::max(height, 1)) {}
+Texture::Texture(int width, int height)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _version(NewVersion()) {}
 
 Texture::~Texture() {
     RenderBackend::current().Forget(*this);
@@ -85,8 +91,13 @@ void Texture::Update(int x, int y, int width, int height, std::span<const std::u
     for (int row = 0; row < height; ++row)
         CopyPremultiplied(pixels.subspan(row * stride, stride), _pixels.At(x, y + row));
 
+    _version = NewVersion();
     const bool unchanged = _changedRows.begin == _changedRows.end;
     _changedRows = {unchanged ? y : std::min(_changedRows.begin, y), std::max(_changedRows.end, y + height)};
+}
+
+void Texture::MarkChanged() const {
+    _version = NewVersion();
 }
 
 Pixels Texture::LoadPixels() const {

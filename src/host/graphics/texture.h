@@ -61,6 +61,9 @@ public:
     /// The rows of `givenPixels` that were updated since the last call.
     Rows TakeChangedRows() const;
     const Pixels& givenPixels() const { return _pixels; }
+    /// Changes whenever its pixels may have: with each update, and for a render texture with what is drawn into it.
+    std::uint64_t version() const { return _version; }
+    void MarkChanged() const;
 
 private:
     struct Decoding;
@@ -72,6 +75,7 @@ private:
     std::string _resource;
     Pixels _pixels;
     mutable Rows _changedRows;
+    mutable std::uint64_t _version;
     /// The resource's pixels on their way, until the first load takes them.
     mutable std::unique_ptr<Decoding> _decoding;
 };

@@ -66,7 +66,8 @@ GlBackend::~GlBackend() {
 void GlBackend::SetWindowArea(PixelRect area, glm::ivec2 windowSize) {
     const PixelRect screen = RenderPass::AreaOf(nullptr);
     _windowArea = area;
-    _drawsStraightToWindow = area == screen && Vec2(windowSize) == screen.size();
+    _windowSize = windowSize;
+    _drawsStraightToWindow = redrawsWhole() && area == screen && Vec2(windowSize) == screen.size();
 }
 
 void GlBackend::Present() {
@@ -76,9 +77,10 @@ void GlBackend::Present() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(nullptr));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    Clear({}, kBlack);
+    if (Vec2(to.x, to.y) != Vec2(0) || to.size() != Vec2(_windowSize)) Clear({}, kBlack);
+    const GLenum filter = to.size() == from.size() ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, from.width, from.height, to.x, to.y, to.x + to.width, to.y + to.height, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+                      filter);
     glEnable(GL_SCISSOR_TEST);
 }
 
@@ -93,14 +95,16 @@ Pixels GlBackend::ReadPixels(const Texture* target) {
     return pixels;
 }
 
-void GlBackend::Draw(const RenderPass& pass) {
+void GlBackend::Draw(const RenderPass& pass, PixelRect area) {
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(pass.target));
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
-    if (pass.clearColor) Clear(pass.viewport, *pass.clearColor);
-    if (pass.batches.empty()) return;
+    if (pass.clearColor && !pass.viewport.Intersection(area).empty())
+        Clear(pass.viewport.Intersection(area), *pass.clearColor);
+    const auto reaches = [&](const RenderPass::Batch& batch) { return !batch.clip.Intersection(area).empty(); };
+    if (std::ranges::none_of(pass.batches, reaches)) return;
     Stream(GL_ARRAY_BUFFER, pass.vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, pass.indexes);
-    for (size_t i = 0; i < pass.batches.size(); ++i) DrawBatch(pass, i);
+    for (size_t i = 0; i < pass.batches.size(); ++i) DrawBatch(pass, i, area);
 }
 
 void GlBackend::Tidy() {
@@ -111,18 +115,32 @@ void GlBackend::Tidy() {
     }
 }
 
-void GlBackend::DrawBatch(const RenderPass& pass, size_t index) {
+bool GlBackend::HoldsPicture() const {
+    return !_drawsStraightToWindow && _screen && RenderPass::AreaOf(_screen.get()) == RenderPass::AreaOf(nullptr);
+}
+
+Damage::Shading GlBackend::ShadingOf(const RenderPass& pass, const RenderPass::Batch& batch) {
+    const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
+    return {program.animated(), program.displaces(), program.samplesWhereItDraws()};
+}
+
+void GlBackend::DrawBatch(const RenderPass& pass, size_t index, PixelRect area) {
     const RenderPass::Batch& batch = pass.batches[index];
-    const GlProgram::Variant variant{batch.material.shader(), pass.shaderPass, batch.texture != nullptr};
-    const GlProgram& program = _programs.try_emplace(variant, variant).first->second;
-    if (!program.usable()) return;
+    const PixelRect clip = batch.clip.Intersection(area);
+    const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
+    if (!program.usable() || clip.empty()) return;
 
     program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
     BindTextures(program, batch);
     SetBlend(batch.material.blend);
-    glScissor(batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height);
+    glScissor(clip.x, clip.y, clip.width, clip.height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.IndexCountOf(index)), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+const GlProgram& GlBackend::ProgramFor(const Material& material, int pass, bool textured) {
+    const GlProgram::Variant variant{material.shader(), pass, textured};
+    return _programs.try_emplace(variant, variant).first->second;
 }
 
 void GlBackend::BindTextures(const GlProgram& program, const RenderPass::Batch& batch) {

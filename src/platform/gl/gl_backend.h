@@ -18,20 +18,24 @@ public:
     GlBackend(const GlBackend&) = delete;
     GlBackend& operator=(const GlBackend&) = delete;
 
-    /// Says before a picture where in the window it is to appear. One that fits the window exactly is drawn straight
-    /// into it; any other is drawn aside and scaled.
+    /// Says before a picture where in the window it is to appear. The picture is kept aside, to be drawn over where it
+    /// changes, and copied into the window; drawn whole every frame, one that fits the window exactly goes straight
+    /// into it.
     void SetWindowArea(PixelRect area, glm::ivec2 windowSize);
     /// Brings the finished picture into the window's framebuffer.
     void Present();
 
     Pixels ReadPixels(const Texture* target) override;
-    void Forget(const Texture& texture) override { _textures.erase(&texture); }
 
 private:
-    void Draw(const RenderPass& pass) override;
+    void Draw(const RenderPass& pass, PixelRect area) override;
+    void Release(const Texture& texture) override { _textures.erase(&texture); }
     void Tidy() override;
+    bool HoldsPicture() const override;
+    Damage::Shading ShadingOf(const RenderPass& pass, const RenderPass::Batch& batch) override;
 
-    void DrawBatch(const RenderPass& pass, size_t index);
+    void DrawBatch(const RenderPass& pass, size_t index, PixelRect area);
+    const GlProgram& ProgramFor(const Material& material, int pass, bool textured);
     void BindTextures(const GlProgram& program, const RenderPass::Batch& batch);
     GLuint FramebufferOf(const Texture* target);
     GlTexture& CopyOf(const Texture& texture);
@@ -41,6 +45,7 @@ private:
     TexturePtr _white;
     TexturePtr _screen;
     PixelRect _windowArea;
+    glm::ivec2 _windowSize{0};
     bool _drawsStraightToWindow = false;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

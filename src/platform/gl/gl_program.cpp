@@ -25,6 +25,23 @@ std::optional<std::string> SourceOf(GLenum stage, const GlProgram::Variant& vari
                        variant.textured, *common, *own);
 }
 
+int Occurrences(std::string_view source, std::string_view word) {
+    int found = 0;
+    for (size_t at = source.find(word); at != std::string_view::npos; at = source.find(word, at + 1)) ++found;
+    return found;
+}
+
+/// Whether a vertex stage moves a vertex from where it is given, which is unless it only ever returns it.
+bool Displaces(std::string_view source) {
+    return Occurrences(source, "return ") != Occurrences(source, "return world;");
+}
+
+/// Whether a fragment shader reads its main texture nowhere but at its own texture coordinate, and no other way.
+bool SamplesWhereItDraws(std::string_view source) {
+    const int reads = Occurrences(source, "MainTexture(");
+    return reads == Occurrences(source, "MainTexture(vUv)") && Occurrences(source, "_MainTex") == 0;
+}
+
 void Upload(GLint location, GLenum type, Vec4 value) {
     switch (type) {
         case GL_FLOAT: return glUniform1fv(location, 1, glm::value_ptr(value));
@@ -40,6 +57,8 @@ void Upload(GLint location, GLenum type, Vec4 value) {
 GlProgram::GlProgram(const Variant& variant) {
     _usable = Attach(GL_VERTEX_SHADER, variant) && Attach(GL_FRAGMENT_SHADER, variant) && Link(variant.shader);
     if (!_usable) return;
+    _displaces = Displaces(LoadSource(variant.shader, ".vert").value_or("return world;"));
+    _samplesWhereItDraws = SamplesWhereItDraws(LoadSource(variant.shader, ".frag").value_or(""));
     _worldToClip = glGetUniformLocation(_name, "uWorldToClip");
     _targetSize = glGetUniformLocation(_name, "uTargetSize");
     _time = glGetUniformLocation(_name, "uTime");

@@ -27,6 +27,12 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     bool usable() const { return _usable; }
+    /// Whether what it draws changes with time alone.
+    bool animated() const { return _time >= 0; }
+    /// Whether it moves the vertices that it is given.
+    bool displaces() const { return _displaces; }
+    /// Whether it reads its main texture only at each pixel's own texture coordinate.
+    bool samplesWhereItDraws() const { return _samplesWhereItDraws; }
     /// The textures that it samples, in the order of their units. The first is always "_MainTex".
     const std::vector<ShaderProperty>& samplers() const { return _samplers; }
 
@@ -45,6 +51,8 @@ private:
 
     GLuint _name = glCreateProgram();
     bool _usable = false;
+    bool _displaces = false;
+    bool _samplesWhereItDraws = false;
     GLint _worldToClip = -1;
     GLint _targetSize = -1;
     GLint _time = -1;

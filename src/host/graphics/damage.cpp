@@ -1,0 +1,263 @@
+#include "host/graphics/damage.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include "host/core/fingerprint.h"
+
+namespace marivole {
+namespace {
+
+/// Changes beyond this many are first gathered by a quicker rule than the best pair.
+constexpr size_t kMostWeighed = 32;
+/// Nearer the eye than this, a vertex could land anywhere.
+constexpr float kLeastDepth = 1e-6f;
+constexpr float kFarOff = 1e6f;
+/// Texels that filtering reads beyond a changed area, on each side.
+constexpr float kFiltered = 2;
+/// Texture coordinates that span less than this many texels square tell nothing of the map.
+constexpr float kLeastSpan = 1e-3f;
+/// How far in pixels a vertex may stray from the map that the first triangle gives.
+constexpr float kLeastSlip = 0.05f;
+
+std::uint64_t PrintOfView(const RenderPass& pass) {
+    return Fingerprint().Add(pass.target).Add(pass.viewport).Add(pass.worldToClip).Add(pass.shaderPass).value();
+}
+
+/// The pixels that vertices from `first` to `last` may touch.
+PixelRect BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip) {
+    Vec2 low(kFarOff);
+    Vec2 high(-kFarOff);
+    const Vec2 origin(pass.viewport.x, pass.viewport.y);
+    for (std::uint32_t i = first; i <= last; ++i) {
+        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[i].position, 1);
+        if (seen.w < kLeastDepth) return clip;
+        const Vec2 pixel = origin + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // A pixel is drawn when its centre is covered, and a smoothed edge reaches a little further.
+    const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;
+    const Vec2 max = glm::ceil(glm::clamp(high, -kFarOff, kFarOff)) + 1.0f;
+    return clip.Intersection(PixelRect::Nearest(Rect::Between(min, max)));
+}
+
+Vec2 PixelOf(const RenderPass& pass, Vec3 world) {
+    const Vec4 seen = pass.worldToClip * Vec4(world, 1);
+    return Vec2(pass.viewport.x, pass.viewport.y) + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
+}
+
+/// The affine map from the texels of a batch's texture to the pixels of the target, if one map serves every vertex
+/// of the piece.
+std::optional<glm::mat3> TexelsToPixels(const RenderPass& pass, const Texture& texture,
+                                        std::span<const std::uint32_t> indexes) {
+    const Vec2 texels = Vec2(texture.width(), texture.height());
+    const auto texel = [&](std::uint32_t index) { return pass.vertices[index].uv * texels; };
+    const auto pixel = [&](std::uint32_t index) { return PixelOf(pass, pass.vertices[index].position); };
+    const Vec2 alongU = texel(indexes[1]) - texel(indexes[0]);
+    const Vec2 alongV = texel(indexes[2]) - texel(indexes[0]);
+    const glm::mat2 texelSpan(alongU, alongV);
+    if (std::abs(glm::determinant(texelSpan)) < kLeastSpan) return std::nullopt;
+    const glm::mat2 linear = glm::mat2(pixel(indexes[1]) - pixel(indexes[0]), pixel(indexes[2]) - pixel(indexes[0])) *
+                             glm::inverse(texelSpan);
+    const Vec2 offset = pixel(indexes[0]) - linear * texel(indexes[0]);
+    for (const std::uint32_t index : indexes) {
+        const Vec2 uv = pass.vertices[index].uv;
+        const bool inside = uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;
+        if ((pass.worldToClip * Vec4(pass.vertices[index].position, 1)).w < kLeastDepth) return std::nullopt;
+        if (!inside || glm::distance(linear * texel(index) + offset, pixel(index)) > kLeastSlip) return std::nullopt;
+    }
+    return glm::mat3(Vec3(linear[0], 0), Vec3(linear[1], 0), Vec3(offset, 1));
+}
+
+int Waste(PixelRect a, PixelRect b) {
+    return a.Union(b).area() - a.area() - b.area();
+}
+
+/// The partner of `rects[of]` whose union with it covers least that neither covered.
+size_t BestPartner(const std::vector<PixelRect>& rects, size_t of) {
+    size_t best = of == 0 ? 1 : 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (i != of && Waste(rects[of], rects[i]) < Waste(rects[of], rects[best])) best = i;
+    }
+    return best;
+}
+
+void Join(std::vector<PixelRect>& rects, size_t into, size_t from) {
+    rects[into] = rects[into].Union(rects[from]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
+/// Few rectangles that hold all of `rects`, joining those that gain most by it.
+std::vector<PixelRect> Gathered(std::vector<PixelRect> rects) {
+    std::erase_if(rects, &PixelRect::empty);
+    while (rects.size() > kMostWeighed) Join(rects, BestPartner(rects, rects.size() - 1), rects.size() - 1);
+    while (rects.size() > 1) {
+        size_t into = 0;
+        size_t from = 1;
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const size_t partner = BestPartner(rects, i);
+            if (Waste(rects[i], rects[partner]) < Waste(rects[into], rects[from]))
+                std::tie(into, from) = std::pair(i, partner);
+        }
+        if (rects.size() <= Damage::kMostAreas && Waste(rects[into], rects[from]) > 0) break;
+        Join(rects, std::min(into, from), std::max(into, from));
+    }
+    return rects;
+}
+
+/// Which of `sequence` make up its longest increasing run; -1 stands for none and is never kept.
+std::vector<bool> LongestRising(const std::vector<std::ptrdiff_t>& sequence) {
+    std::vector<size_t> tails;
+    std::vector<std::ptrdiff_t> before(sequence.size(), -1);
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        if (sequence[i] < 0) continue;
+        const auto place = std::ranges::lower_bound(tails, sequence[i], {}, [&](size_t at) { return sequence[at]; });
+        if (place != tails.begin()) before[i] = static_cast<std::ptrdiff_t>(*(place - 1));
+        if (place == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *place = i;
+        }
+    }
+    std::vector<bool> kept(sequence.size(), false);
+    for (std::ptrdiff_t i = tails.empty() ? -1 : static_cast<std::ptrdiff_t>(tails.back()); i >= 0; i = before[i]) {
+        kept[i] = true;
+    }
+    return kept;
+}
+
+}  // namespace
+
+void Damage::Note(const RenderPass& pass, Source& source) {
+    const PixelRect area = RenderPass::AreaOf(pass.target);
+    if (pass.clearColor) {
+        const std::uint64_t print = Fingerprint().Add(PrintOfView(pass)).Add(*pass.clearColor).value();
+        _now.push_back({print, pass.viewport.Intersection(area)});
+    }
+    size_t nextStart = 0;
+    for (size_t batch = 0; batch < pass.batches.size(); ++batch) NotePieces(pass, batch, source, nextStart);
+}
+
+std::vector<PixelRect> Damage::Finish() {
+    std::vector<PixelRect> changed = Differences();
+    changed.insert(changed.end(), _shown.begin(), _shown.end());
+    std::swap(_last, _now);
+    _now.clear();
+    _shown.clear();
+    ++_frame;
+    return Gathered(std::move(changed));
+}
+
+float Damage::ShareOf(const std::vector<PixelRect>& areas) const {
+    const PixelRect whole = RenderPass::AreaOf(_target);
+    float covered = 0;
+    for (const PixelRect& area : areas) covered += static_cast<float>(area.Intersection(whole).area());
+    return std::min(covered / static_cast<float>(std::max(whole.area(), 1)), 1.0f);
+}
+
+void Damage::NotePieces(const RenderPass& pass, size_t batch, Source& source, size_t& nextStart) {
+    const RenderPass::Batch& drawn = pass.batches[batch];
+    const Shading shading = source.ShadingOf(pass, drawn);
+    const std::vector<PixelRect>* changes = drawn.texture ? source.ChangesOf(*drawn.texture) : nullptr;
+    const bool followsAreas = changes && shading.samplesWhereItDraws && !shading.displaced;
+    const std::uint64_t batchPrint = PrintOf(pass, drawn, shading, !followsAreas);
+    const size_t begin = drawn.firstIndex;
+    const size_t end = begin + pass.IndexCountOf(batch);
+    const std::vector<size_t>& starts = pass.pieceStarts;
+    while (nextStart < starts.size() && starts[nextStart] <= begin) ++nextStart;
+    for (size_t from = begin; from < end;) {
+        const size_t to = nextStart < starts.size() && starts[nextStart] < end ? starts[nextStart++] : end;
+        const auto indexes = std::span(pass.indexes).subspan(from, to - from);
+        from = to;
+        if (indexes.empty()) continue;
+        const auto [first, last] = std::ranges::minmax(indexes);
+        const PixelRect bounds = shading.displaced ? drawn.clip : BoundsOf(pass, first, last, drawn.clip);
+        if (bounds.empty()) continue;
+        Fingerprint print;
+        print.Add(batchPrint).AddAll(std::span(pass.vertices).subspan(first, last - first + 1));
+        for (const std::uint32_t index : indexes) print.Add(index - first);
+        _now.push_back({print.value(), bounds});
+        if (followsAreas && !changes->empty()) NoteChangesShown(pass, *drawn.texture, indexes, bounds, *changes);
+    }
+}
+
+std::uint64_t Damage::PrintOf(const RenderPass& pass, const RenderPass::Batch& batch, const Shading& shading,
+                              bool byVersion) const {
+    Fingerprint print;
+    print.Add(PrintOfView(pass));
+    batch.material.AddTo(print);
+    print.Add(batch.texture);
+    if (batch.texture) {
+        print.Add(batch.texture->filter).Add(batch.texture->wrap);
+        if (byVersion) print.Add(batch.texture->version());
+    }
+    print.Add(batch.clip);
+    if (shading.animated) print.Add(_frame);
+    return print.value();
+}
+
+// Within one piece, the texture coordinates are expected to follow the pixels by one affine map, as they do for any
+// flat picture seen straight on; then a changed area of the texture shows where the map takes it. Otherwise the whole
+// piece has changed.
+void Damage::NoteChangesShown(const RenderPass& pass, const Texture& texture, std::span<const std::uint32_t> indexes,
+                              PixelRect bounds, const std::vector<PixelRect>& changes) {
+    const std::optional<glm::mat3> toPixels =
+        indexes.size() >= 3 ? TexelsToPixels(pass, texture, indexes) : std::nullopt;
+    if (!toPixels) return _shown.push_back(bounds);
+    for (const PixelRect& change : changes) {
+        // Filtering reads a texel beyond each side.
+        const Vec2 low = Vec2(change.x, change.y) - kFiltered;
+        const Vec2 high = Vec2(change.x + change.width, change.y + change.height) + kFiltered;
+        Vec2 min(kFarOff);
+        Vec2 max(-kFarOff);
+        for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+            const Vec2 pixel = Vec2(*toPixels * Vec3(corner, 1));
+            min = glm::min(min, pixel);
+            max = glm::max(max, pixel);
+        }
+        _shown.push_back(
+            bounds.Intersection(PixelRect::Nearest(Rect::Between(glm::floor(min) - 1.0f, glm::ceil(max) + 1.0f))));
+    }
+}
+
+// What both frames begin and end with is the same, and usually that is nearly all. In between, each piece is paired
+// with the first unpaired one of the same print in the last frame; of those pairs, the longest run that keeps its
+// order stays, and every other piece has changed.
+std::vector<PixelRect> Damage::Differences() const {
+    size_t same = 0;
+    while (same < _last.size() && same < _now.size() && _last[same].print == _now[same].print) ++same;
+    size_t sameAtEnd = 0;
+    while (sameAtEnd < _last.size() - same && sameAtEnd < _now.size() - same &&
+           _last[_last.size() - 1 - sameAtEnd].print == _now[_now.size() - 1 - sameAtEnd].print) {
+        ++sameAtEnd;
+    }
+    const auto last = std::span(_last).subspan(same, _last.size() - same - sameAtEnd);
+    const auto now = std::span(_now).subspan(same, _now.size() - same - sameAtEnd);
+
+    std::unordered_map<std::uint64_t, std::vector<size_t>> unpaired;
+    for (size_t i = last.size(); i-- > 0;) unpaired[last[i].print].push_back(i);
+    std::vector<std::ptrdiff_t> partners(now.size(), -1);
+    for (size_t i = 0; i < now.size(); ++i) {
+        const auto found = unpaired.find(now[i].print);
+        if (found == unpaired.end() || found->second.empty()) continue;
+        partners[i] = static_cast<std::ptrdiff_t>(found->second.back());
+        found->second.pop_back();
+    }
+    const std::vector<bool> kept = LongestRising(partners);
+    std::vector<bool> lastKept(last.size(), false);
+    std::vector<PixelRect> changed;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (kept[i]) {
+            lastKept[partners[i]] = true;
+        } else {
+            changed.push_back(now[i].bounds);
+        }
+    }
+    for (size_t i = 0; i < last.size(); ++i) {
+        if (!lastKept[i]) changed.push_back(last[i].bounds);
+    }
+    return changed;
+}
+
+}  // namespace marivole
