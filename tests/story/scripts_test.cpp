@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,9 @@ namespace marivole {
 namespace {
 
 constexpr float kLongestHold = 20;
+/// At the quickest pace, one move after another. A line that comes with the winning move is gone with the level
+/// before it can be read.
+constexpr float kLeastReadable = 0.8f;
 
 std::vector<std::string> ScriptNames() {
     std::vector<std::string> names;
@@ -45,15 +49,18 @@ std::vector<std::string> Proofread(const std::string& script) {
     return words;
 }
 
-/// Notes every bubble, and how long the input is held.
+/// Notes every bubble, how long each stays up, and how long the input is held.
 struct Audience : Component {
     std::vector<std::string> heard;
+    std::map<std::string, float> shown;
     float held = 0;
 
     void OnUpdate() override {
         if (TheGame::Instance && !TheGame::Instance->isInputAllowed) held += Time::delta();
         for (const TextBubble* bubble : Scene::FindAll<TextBubble>()) {
-            if (std::ranges::count(heard, bubble->message->text) == 0) heard.push_back(bubble->message->text);
+            const std::string& text = bubble->message->text;
+            if (std::ranges::count(heard, text) == 0) heard.push_back(text);
+            shown[text] += Time::delta();
         }
     }
 };
@@ -74,6 +81,7 @@ TEST_P(ShippedScript, IsHeardWholeOnTheShortestWayThroughItsLevel) {
     }
     EXPECT_TRUE(game.won());
     EXPECT_EQ(audience.heard, words);
+    for (const auto& [text, seconds] : audience.shown) EXPECT_GE(seconds, kLeastReadable) << text;
     EXPECT_LE(audience.held, kLongestHold);
     EXPECT_EQ(Log::errorCount(), 0);
 }
