@@ -217,10 +217,12 @@ void Damage::NoteChangesShown(const RenderPass& pass, const Texture& texture, st
     const std::optional<glm::mat3> toPixels =
         indexes.size() >= 3 ? TexelsToPixels(pass, texture, indexes) : std::nullopt;
     if (!toPixels) return _shown.push_back(bounds);
+    const bool nearest = texture.filter == TextureFilter::Point;
     for (const PixelRect& change : changes) {
-        // Filtering reads a texel beyond each side.
-        const Vec2 low = Vec2(change.x, change.y) - kFiltered;
-        const Vec2 high = Vec2(change.x + change.width, change.y + change.height) + kFiltered;
+        // Filtering reads a texel beyond each side; the nearest texel is read by the pixels whose centres it holds.
+        const float reach = nearest ? 0 : kFiltered;
+        const Vec2 low = Vec2(change.x, change.y) - reach;
+        const Vec2 high = Vec2(change.x + change.width, change.y + change.height) + reach;
         Vec2 min(kFarOff);
         Vec2 max(-kFarOff);
         for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
@@ -228,8 +230,10 @@ void Damage::NoteChangesShown(const RenderPass& pass, const Texture& texture, st
             min = glm::min(min, pixel);
             max = glm::max(max, pixel);
         }
-        _shown.push_back(
-            bounds.Intersection(PixelRect::Nearest(Rect::Between(glm::floor(min) - 1.0f, glm::ceil(max) + 1.0f))));
+        const Rect reached =
+            nearest ? Rect::Between(glm::ceil(min - 0.5f - kLeastSlip), glm::floor(max - 0.5f + kLeastSlip) + 1.0f)
+                    : Rect::Between(glm::floor(min) - 1.0f, glm::ceil(max) + 1.0f);
+        _shown.push_back(bounds.Intersection(PixelRect::Nearest(reached)));
     }
 }
 
