@@ -22,24 +22,6 @@ std::uint64_t PrintOfView(const RenderPass& pass) {
     return Fingerprint().Add(pass.target).Add(pass.viewport).Add(pass.worldToClip).Add(pass.shaderPass).value();
 }
 
-/// The pixels that vertices from `first` to `last` may touch.
-PixelRect BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip) {
-    Vec2 low(kFarOff);
-    Vec2 high(-kFarOff);
-    const Vec2 origin(pass.viewport.x, pass.viewport.y);
-    for (std::uint32_t i = first; i <= last; ++i) {
-        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[i].position, 1);
-        if (seen.w < kLeastDepth) return clip;
-        const Vec2 pixel = origin + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
-    }
-    // A pixel is drawn when its centre is covered, and a smoothed edge reaches a little further.
-    const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;
-    const Vec2 max = glm::ceil(glm::clamp(high, -kFarOff, kFarOff)) + 1.0f;
-    return clip.Intersection(PixelRect::Nearest(Rect::Between(min, max)));
-}
-
 Vec2 PixelOf(const RenderPass& pass, Vec3 world) {
     const Vec4 seen = pass.worldToClip * Vec4(world, 1);
     return Vec2(pass.viewport.x, pass.viewport.y) + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
@@ -140,6 +122,23 @@ std::vector<bool> LongestRising(const std::vector<std::ptrdiff_t>& sequence) {
 }
 
 }  // namespace
+
+PixelRect Damage::BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip) {
+    Vec2 low(kFarOff);
+    Vec2 high(-kFarOff);
+    const Vec2 origin(pass.viewport.x, pass.viewport.y);
+    for (std::uint32_t i = first; i <= last; ++i) {
+        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[i].position, 1);
+        if (seen.w < kLeastDepth) return clip;
+        const Vec2 pixel = origin + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // A pixel is drawn when its centre is covered, and a smoothed edge reaches a little further.
+    const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;
+    const Vec2 max = glm::ceil(glm::clamp(high, -kFarOff, kFarOff)) + 1.0f;
+    return clip.Intersection(PixelRect::Nearest(Rect::Between(min, max)));
+}
 
 void Damage::Note(const RenderPass& pass, Source& source) {
     const PixelRect area = RenderPass::AreaOf(pass.target);

@@ -49,6 +49,9 @@ public:
     /// Of the target.
     float ShareOf(const std::vector<PixelRect>& areas) const;
 
+    /// The pixels within `clip` that the pass's vertices from `first` to `last` may touch, as its camera sees them.
+    static PixelRect BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip);
+
 private:
     struct Piece {
         std::uint64_t print;

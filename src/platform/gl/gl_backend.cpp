@@ -46,6 +46,15 @@ void SetBlend(Blend blend) {
     }
 }
 
+// Drawn under many scissors, a batch that reaches only a few of them spares the others a draw call.
+PixelRect ReachOf(const RenderPass& pass, size_t index, const GlProgram& program) {
+    const RenderPass::Batch& batch = pass.batches[index];
+    const auto indexes = std::span(pass.indexes).subspan(batch.firstIndex, pass.IndexCountOf(index));
+    if (program.displaces() || indexes.empty()) return batch.clip;
+    const auto [first, last] = std::ranges::minmax(indexes);
+    return Damage::BoundsOf(pass, first, last, batch.clip);
+}
+
 }  // namespace
 
 GlBackend::GlBackend() : _white(Texture::Create(1, 1, kWhitePixel)) {
@@ -136,9 +145,10 @@ void GlBackend::DrawBatch(const RenderPass& pass, size_t index, std::span<const 
     const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
     if (!program.usable()) return;
 
+    const PixelRect reach = areas.size() > 1 ? ReachOf(pass, index, program) : batch.clip;
     bool ready = false;
     for (const PixelRect& area : areas) {
-        const PixelRect clip = batch.clip.Intersection(area);
+        const PixelRect clip = reach.Intersection(area);
         if (clip.empty()) continue;
         if (!std::exchange(ready, true)) {
             program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
