@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -85,6 +87,21 @@ TEST(Redraw, RepaintingOnlyWhatChangedGivesTheSamePixelsAsDrawingWhole) {
     EXPECT_EQ(differing, std::vector<std::string>{});
     EXPECT_GT(compared, frames / kEveryNthFrame * 9 / 10);
     EXPECT_GT(repaintedInPart, 0) << "or the comparison tells nothing";
+}
+
+// Its grass, leaves and idle characters change a little all over the picture, which tiles hold closely.
+TEST(Redraw, AStandingLevelRepaintsUnderHalfTheScreen) {
+    const ScopedVariable partly("MARIVOLE_FULL_REDRAW", nullptr);
+    Driver driver(Small(), Driver::Drawing::EveryFrame);
+    driver.Obey("level 1 25");
+    driver.Obey("wait 0.5");
+    std::vector<float> shares;
+    driver.afterEachFrame = [&] { shares.push_back(RenderBackend::current().repaintedShare()); };
+    driver.Obey("wait 2");
+    ASSERT_FALSE(shares.empty());
+    std::ranges::sort(shares);
+    EXPECT_LT(shares[shares.size() / 2], 0.5f);
+    EXPECT_LT(shares.back(), 0.5f);
 }
 
 TEST(Redraw, TheEnvironmentCanAskForEveryFrameWhole) {

@@ -267,5 +267,51 @@ TEST_F(Drawing, RepaintsOnlyWhatChangedAndStillGivesTheWholePicture) {
     }
 }
 
+// Scattered like the grass and leaves of a level, small changes far apart cost no more than their own tiles.
+TEST_F(Drawing, RepaintsManySmallChangesFarApartByTheirTilesAlone) {
+    const ScopedVariable partly("MARIVOLE_FULL_REDRAW", nullptr);
+    AddPixelCamera(kBlue);
+    constexpr float kSide = 12;
+    std::vector<MeshRenderer*> boxes;
+    for (const Vec2 place : {Vec2(0.1f, 0.1f), Vec2(0.9f, 0.1f), Vec2(0.5f, 0.3f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f),
+                             Vec2(0.5f, 0.7f), Vec2(0.1f, 0.9f), Vec2(0.9f, 0.9f)}) {
+        boxes.push_back(&AddBox(Rect::Between(Vec2(0), Vec2(kSide)), kRed));
+        boxes.back()->entity().setPosition(Vec3(place * Screen::size(), 0));
+    }
+    Shoot();
+    for (MeshRenderer* box : boxes) box->setTint(kGreen);
+    const Pixels repainted = Shoot();
+
+    // Each box and its smoothed edge lie within two tiles square.
+    const float tiles = static_cast<float>(boxes.size() * 4 * Damage::kTile * Damage::kTile);
+    EXPECT_GT(RenderBackend::current().repaintedShare(), 0);
+    EXPECT_LE(RenderBackend::current().repaintedShare(), tiles / (Screen::size().x * Screen::size().y));
+    ASSERT_TRUE(RenderBackend::current().RedrawLastFrameWhole());
+    EXPECT_EQ(RenderBackend::current().ReadPixels(nullptr).bytes, repainted.bytes);
+}
+
+// The play screen shows the world's picture texel for pixel, so a change in it is repainted on the screen in the same
+// tiles and no more.
+TEST_F(Drawing, APictureShownTexelForPixelRepaintsTheScreenOnlyWhereItChanged) {
+    const ScopedVariable partly("MARIVOLE_FULL_REDRAW", nullptr);
+    Camera& offscreen = AddPixelCamera(kGreen);
+    offscreen.target = Texture::CreateTarget(Screen::width, Screen::height, TextureFilter::Point);
+    offscreen.layers = Layers::Mask("Game");
+    MeshRenderer& box = AddBox({0, 0, 12, 12}, kRed);
+    box.entity().layer = Layers::Named("Game");
+    box.entity().setPosition({40, 40, 0});
+    AddPixelCamera(kBlue).layers = ~offscreen.layers;
+    AddBox(Rect::Between(Vec2(0), Screen::size()), kWhite).ownMaterial()->setMainTexture(offscreen.target);
+    Shoot();
+    box.setTint(kWhite);
+    const Pixels repainted = Shoot();
+
+    const float tiles = 4.0f * Damage::kTile * Damage::kTile;
+    EXPECT_GT(RenderBackend::current().repaintedShare(), 0);
+    EXPECT_LE(RenderBackend::current().repaintedShare(), tiles / (Screen::size().x * Screen::size().y));
+    ASSERT_TRUE(RenderBackend::current().RedrawLastFrameWhole());
+    EXPECT_EQ(RenderBackend::current().ReadPixels(nullptr).bytes, repainted.bytes);
+}
+
 }  // namespace
 }  // namespace marivole

@@ -8,8 +8,6 @@
 namespace marivole {
 namespace {
 
-/// Changes beyond this many are first gathered by a quicker rule than the best pair.
-constexpr size_t kMostWeighed = 32;
 /// Nearer the eye than this, a vertex could land anywhere.
 constexpr float kLeastDepth = 1e-6f;
 constexpr float kFarOff = 1e6f;
@@ -22,24 +20,6 @@ constexpr float kLeastSlip = 0.05f;
 
 std::uint64_t PrintOfView(const RenderPass& pass) {
     return Fingerprint().Add(pass.target).Add(pass.viewport).Add(pass.worldToClip).Add(pass.shaderPass).value();
-}
-
-/// The pixels that vertices from `first` to `last` may touch.
-PixelRect BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip) {
-    Vec2 low(kFarOff);
-    Vec2 high(-kFarOff);
-    const Vec2 origin(pass.viewport.x, pass.viewport.y);
-    for (std::uint32_t i = first; i <= last; ++i) {
-        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[i].position, 1);
-        if (seen.w < kLeastDepth) return clip;
-        const Vec2 pixel = origin + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
-    }
-    // A pixel is drawn when its centre is covered, and a smoothed edge reaches a little further.
-    const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;
-    const Vec2 max = glm::ceil(glm::clamp(high, -kFarOff, kFarOff)) + 1.0f;
-    return clip.Intersection(PixelRect::Nearest(Rect::Between(min, max)));
 }
 
 Vec2 PixelOf(const RenderPass& pass, Vec3 world) {
@@ -70,40 +50,54 @@ std::optional<glm::mat3> TexelsToPixels(const RenderPass& pass, const Texture& t
     return glm::mat3(Vec3(linear[0], 0), Vec3(linear[1], 0), Vec3(offset, 1));
 }
 
-int Waste(PixelRect a, PixelRect b) {
-    return a.Union(b).area() - a.area() - b.area();
-}
-
-/// The partner of `rects[of]` whose union with it covers least that neither covered.
-size_t BestPartner(const std::vector<PixelRect>& rects, size_t of) {
-    size_t best = of == 0 ? 1 : 0;
-    for (size_t i = 0; i < rects.size(); ++i) {
-        if (i != of && Waste(rects[of], rects[i]) < Waste(rects[of], rects[best])) best = i;
-    }
-    return best;
-}
-
-void Join(std::vector<PixelRect>& rects, size_t into, size_t from) {
-    rects[into] = rects[into].Union(rects[from]);
-    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(from));
-}
-
-/// Few rectangles that hold all of `rects`, joining those that gain most by it.
-std::vector<PixelRect> Gathered(std::vector<PixelRect> rects) {
-    std::erase_if(rects, &PixelRect::empty);
-    while (rects.size() > kMostWeighed) Join(rects, BestPartner(rects, rects.size() - 1), rects.size() - 1);
-    while (rects.size() > 1) {
-        size_t into = 0;
-        size_t from = 1;
-        for (size_t i = 0; i < rects.size(); ++i) {
-            const size_t partner = BestPartner(rects, i);
-            if (Waste(rects[i], rects[partner]) < Waste(rects[into], rects[from]))
-                std::tie(into, from) = std::pair(i, partner);
+/// The tiles of `whole` that `rects` touch, row by row from the bottom.
+std::vector<bool> TilesTouched(const std::vector<PixelRect>& rects, PixelRect whole, glm::ivec2 tiles) {
+    std::vector<bool> touched(static_cast<size_t>(tiles.x * tiles.y), false);
+    for (const PixelRect& rect : rects) {
+        const PixelRect seen = rect.Intersection(whole);
+        if (seen.empty()) continue;
+        const glm::ivec2 low = (glm::ivec2(seen.x, seen.y) - glm::ivec2(whole.x, whole.y)) / Damage::kTile;
+        const glm::ivec2 high =
+            (glm::ivec2(seen.x + seen.width, seen.y + seen.height) - glm::ivec2(whole.x, whole.y) - 1) / Damage::kTile;
+        for (int row = low.y; row <= high.y; ++row) {
+            for (int column = low.x; column <= high.x; ++column)
+                touched[static_cast<size_t>(row * tiles.x + column)] = true;
         }
-        if (rects.size() <= Damage::kMostAreas && Waste(rects[into], rects[from]) > 0) break;
-        Join(rects, std::min(into, from), std::max(into, from));
     }
-    return rects;
+    return touched;
+}
+
+/// Rectangles that do not overlap and hold all of `rects`: the tiles that they touch, run together along each row,
+/// and a run joined to the one of the same span in the row below.
+std::vector<PixelRect> Gathered(const std::vector<PixelRect>& rects, PixelRect whole) {
+    const glm::ivec2 tiles = (glm::ivec2(whole.width, whole.height) + Damage::kTile - 1) / Damage::kTile;
+    const std::vector<bool> touched = TilesTouched(rects, whole, tiles);
+    std::vector<PixelRect> gathered;
+    // Each run of the row below, by the column it starts at, and the rectangle that it grows.
+    std::unordered_map<int, std::pair<int, size_t>> below;
+    for (int row = 0; row < tiles.y; ++row) {
+        std::unordered_map<int, std::pair<int, size_t>> runs;
+        for (int column = 0; column < tiles.x;) {
+            if (!touched[static_cast<size_t>(row * tiles.x + column)]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < tiles.x && touched[static_cast<size_t>(row * tiles.x + column)]) ++column;
+            const auto under = below.find(start);
+            if (under != below.end() && under->second.first == column) {
+                gathered[under->second.second].height += Damage::kTile;
+                runs[start] = under->second;
+                continue;
+            }
+            runs[start] = {column, gathered.size()};
+            gathered.push_back({whole.x + start * Damage::kTile, whole.y + row * Damage::kTile,
+                                (column - start) * Damage::kTile, Damage::kTile});
+        }
+        below = std::move(runs);
+    }
+    for (PixelRect& rect : gathered) rect = rect.Intersection(whole);
+    return gathered;
 }
 
 /// Which of `sequence` make up its longest increasing run; -1 stands for none and is never kept.
@@ -129,6 +123,23 @@ std::vector<bool> LongestRising(const std::vector<std::ptrdiff_t>& sequence) {
 
 }  // namespace
 
+PixelRect Damage::BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip) {
+    Vec2 low(kFarOff);
+    Vec2 high(-kFarOff);
+    const Vec2 origin(pass.viewport.x, pass.viewport.y);
+    for (std::uint32_t i = first; i <= last; ++i) {
+        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[i].position, 1);
+        if (seen.w < kLeastDepth) return clip;
+        const Vec2 pixel = origin + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    // A pixel is drawn when its centre is covered, and a smoothed edge reaches a little further.
+    const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;
+    const Vec2 max = glm::ceil(glm::clamp(high, -kFarOff, kFarOff)) + 1.0f;
+    return clip.Intersection(PixelRect::Nearest(Rect::Between(min, max)));
+}
+
 void Damage::Note(const RenderPass& pass, Source& source) {
     const PixelRect area = RenderPass::AreaOf(pass.target);
     if (pass.clearColor) {
@@ -146,7 +157,7 @@ std::vector<PixelRect> Damage::Finish() {
     _now.clear();
     _shown.clear();
     ++_frame;
-    return Gathered(std::move(changed));
+    return Gathered(changed, RenderPass::AreaOf(_target));
 }
 
 float Damage::ShareOf(const std::vector<PixelRect>& areas) const {
@@ -205,10 +216,12 @@ void Damage::NoteChangesShown(const RenderPass& pass, const Texture& texture, st
     const std::optional<glm::mat3> toPixels =
         indexes.size() >= 3 ? TexelsToPixels(pass, texture, indexes) : std::nullopt;
     if (!toPixels) return _shown.push_back(bounds);
+    const bool nearest = texture.filter == TextureFilter::Point;
     for (const PixelRect& change : changes) {
-        // Filtering reads a texel beyond each side.
-        const Vec2 low = Vec2(change.x, change.y) - kFiltered;
-        const Vec2 high = Vec2(change.x + change.width, change.y + change.height) + kFiltered;
+        // Filtering reads a texel beyond each side; the nearest texel is read by the pixels whose centres it holds.
+        const float reach = nearest ? 0 : kFiltered;
+        const Vec2 low = Vec2(change.x, change.y) - reach;
+        const Vec2 high = Vec2(change.x + change.width, change.y + change.height) + reach;
         Vec2 min(kFarOff);
         Vec2 max(-kFarOff);
         for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
@@ -216,8 +229,10 @@ void Damage::NoteChangesShown(const RenderPass& pass, const Texture& texture, st
             min = glm::min(min, pixel);
             max = glm::max(max, pixel);
         }
-        _shown.push_back(
-            bounds.Intersection(PixelRect::Nearest(Rect::Between(glm::floor(min) - 1.0f, glm::ceil(max) + 1.0f))));
+        const Rect reached =
+            nearest ? Rect::Between(glm::ceil(min - 0.5f - kLeastSlip), glm::floor(max - 0.5f + kLeastSlip) + 1.0f)
+                    : Rect::Between(glm::floor(min) - 1.0f, glm::ceil(max) + 1.0f);
+        _shown.push_back(bounds.Intersection(PixelRect::Nearest(reached)));
     }
 }
 

@@ -36,18 +36,21 @@ public:
         ~Source() = default;
     };
 
-    /// Changes are gathered into at most this many areas, since each draws the whole frame again.
-    static constexpr size_t kMostAreas = 4;
+    /// Changes are gathered by tiles this many pixels square, which hold many small changes far apart closely.
+    static constexpr int kTile = 16;
 
     explicit Damage(const Texture* target = nullptr) : _target(target) {}
 
     /// Each pass of a frame into the target, in order.
     void Note(const RenderPass& pass, Source& source);
-    /// Where this frame's picture differs from the last one's, in a few areas, and starts the next.
+    /// Where this frame's picture differs from the last one's, in areas that do not overlap, and starts the next.
     std::vector<PixelRect> Finish();
 
     /// Of the target.
     float ShareOf(const std::vector<PixelRect>& areas) const;
+
+    /// The pixels within `clip` that the pass's vertices from `first` to `last` may touch, as its camera sees them.
+    static PixelRect BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip);
 
 private:
     struct Piece {

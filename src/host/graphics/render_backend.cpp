@@ -1,5 +1,6 @@
 #include "host/graphics/render_backend.h"
 
+#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -17,7 +18,7 @@ public:
     }
 
 private:
-    void Draw(const RenderPass&, PixelRect) override {}
+    void Draw(const RenderPass&, std::span<const PixelRect>) override {}
     void Release(const Texture&) override {}
     void Tidy() override {}
     bool HoldsPicture() const override { return true; }
@@ -96,7 +97,7 @@ void RenderBackend::Submit(const RenderPass& pass) {
         case Target::State::Straight: target.damage.Note(pass, *this); break;
     }
     if (pass.target) pass.target->MarkChanged();
-    Draw(pass, RenderPass::AreaOf(pass.target));
+    Draw(pass, std::array{RenderPass::AreaOf(pass.target)});
 }
 
 // Drawn into again after its picture was used, it cannot be told apart from the last frame's next time.
@@ -104,7 +105,7 @@ void RenderBackend::DrawAgain(Target& target, const RenderPass& pass) {
     target.holdsPicture = _kept = false;
     target.changed = {RenderPass::AreaOf(pass.target)};
     if (pass.target) pass.target->MarkChanged();
-    Draw(pass, RenderPass::AreaOf(pass.target));
+    Draw(pass, std::array{RenderPass::AreaOf(pass.target)});
 }
 
 void RenderBackend::EndFrame() {
@@ -122,7 +123,7 @@ void RenderBackend::EndFrame() {
 
 bool RenderBackend::RedrawLastFrameWhole() {
     if (_inFrame || !_kept) return false;
-    for (const Target* target : _drawn) DrawHeld(*target, RenderPass::AreaOf(target->texture));
+    for (const Target* target : _drawn) DrawHeld(*target, std::array{RenderPass::AreaOf(target->texture)});
     return true;
 }
 
@@ -156,7 +157,7 @@ void RenderBackend::SubmitOutsideFrame(const RenderPass& pass) {
     // Whatever shows it next finds it changed everywhere.
     target.drawnOutside = true;
     if (pass.target) pass.target->MarkChanged();
-    Draw(pass, RenderPass::AreaOf(pass.target));
+    Draw(pass, std::array{RenderPass::AreaOf(pass.target)});
 }
 
 void RenderBackend::Hold(Target& target, const RenderPass& pass) {
@@ -173,7 +174,7 @@ void RenderBackend::Finish(Target& target) {
     const float share = target.damage.ShareOf(areas);
     const bool drawsWhole = redrawsWhole() || !target.holdsPicture || share > wholeAbove;
     if (drawsWhole) areas = {whole};
-    for (const PixelRect& area : areas) DrawHeld(target, area);
+    if (!areas.empty()) DrawHeld(target, areas);
     if (target.texture && !areas.empty()) target.texture->MarkChanged();
     target.changed = std::move(areas);
     target.state = Target::State::Drawn;
@@ -186,7 +187,7 @@ void RenderBackend::Finish(Target& target) {
 // whole, and the rest of the frame goes straight in.
 void RenderBackend::DrawStraight(Target& target) {
     const PixelRect whole = RenderPass::AreaOf(target.texture);
-    DrawHeld(target, whole);
+    DrawHeld(target, std::array{whole});
     if (target.texture) target.texture->MarkChanged();
     target.changed = {whole};
     target.state = Target::State::Straight;
@@ -195,8 +196,8 @@ void RenderBackend::DrawStraight(Target& target) {
     if (!target.texture) _repaintedShare = 1;
 }
 
-void RenderBackend::DrawHeld(const Target& target, PixelRect area) {
-    for (size_t i = 0; i < target.heldCount; ++i) Draw(target.held[i], area);
+void RenderBackend::DrawHeld(const Target& target, std::span<const PixelRect> areas) {
+    for (size_t i = 0; i < target.heldCount; ++i) Draw(target.held[i], areas);
 }
 
 bool RenderBackend::Samples(const Target& target, const Texture& texture) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "host/graphics/damage.h"
@@ -17,8 +18,8 @@ namespace marivole {
 /// target keeps. Where much changed, or `MARIVOLE_FULL_REDRAW=1` is set, they are drawn whole.
 class RenderBackend : Damage::Source {
 public:
-    /// Beyond this share of a target, repeating each draw for a few areas costs more than the pixels it spares. A
-    /// benchmark moves it to find where that is.
+    /// Beyond this share of a target, drawing each batch under the scissor of every area costs more than the pixels
+    /// it spares. A benchmark moves it to find where that is.
     static inline float wholeAbove = 0.5f;
 
     static RenderBackend& current();
@@ -48,8 +49,8 @@ public:
 protected:
     ~RenderBackend() = default;
 
-    /// Draws only within `area` of the pass's target.
-    virtual void Draw(const RenderPass& pass, PixelRect area) = 0;
+    /// Draws only within `areas` of the pass's target, which do not overlap.
+    virtual void Draw(const RenderPass& pass, std::span<const PixelRect> areas) = 0;
     virtual void Release(const Texture& texture) = 0;
     /// Once a picture, for freeing what has long been unused.
     virtual void Tidy() = 0;
@@ -90,7 +91,7 @@ private:
     void Finish(Target& target);
     void DrawAgain(Target& target, const RenderPass& pass);
     void DrawStraight(Target& target);
-    void DrawHeld(const Target& target, PixelRect area);
+    void DrawHeld(const Target& target, std::span<const PixelRect> areas);
     bool Samples(const Target& target, const Texture& texture) const;
     template <class Each>
     void ForEachTarget(Each each);

@@ -1,6 +1,7 @@
 #include "platform/gl/gl_backend.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace marivole {
 namespace {
@@ -43,6 +44,15 @@ void SetBlend(Blend blend) {
         case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
         default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
+}
+
+// Drawn under many scissors, a batch that reaches only a few of them spares the others a draw call.
+PixelRect ReachOf(const RenderPass& pass, size_t index, const GlProgram& program) {
+    const RenderPass::Batch& batch = pass.batches[index];
+    const auto indexes = std::span(pass.indexes).subspan(batch.firstIndex, pass.IndexCountOf(index));
+    if (program.displaces() || indexes.empty()) return batch.clip;
+    const auto [first, last] = std::ranges::minmax(indexes);
+    return Damage::BoundsOf(pass, first, last, batch.clip);
 }
 
 }  // namespace
@@ -95,16 +105,21 @@ Pixels GlBackend::ReadPixels(const Texture* target) {
     return pixels;
 }
 
-void GlBackend::Draw(const RenderPass& pass, PixelRect area) {
+void GlBackend::Draw(const RenderPass& pass, std::span<const PixelRect> areas) {
     glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(pass.target));
     glViewport(pass.viewport.x, pass.viewport.y, pass.viewport.width, pass.viewport.height);
-    if (pass.clearColor && !pass.viewport.Intersection(area).empty())
-        Clear(pass.viewport.Intersection(area), *pass.clearColor);
-    const auto reaches = [&](const RenderPass::Batch& batch) { return !batch.clip.Intersection(area).empty(); };
+    if (pass.clearColor) {
+        for (const PixelRect& area : areas) {
+            if (!pass.viewport.Intersection(area).empty()) Clear(pass.viewport.Intersection(area), *pass.clearColor);
+        }
+    }
+    const auto reaches = [&](const RenderPass::Batch& batch) {
+        return std::ranges::any_of(areas, [&](PixelRect area) { return !batch.clip.Intersection(area).empty(); });
+    };
     if (std::ranges::none_of(pass.batches, reaches)) return;
     Stream(GL_ARRAY_BUFFER, pass.vertices);
     Stream(GL_ELEMENT_ARRAY_BUFFER, pass.indexes);
-    for (size_t i = 0; i < pass.batches.size(); ++i) DrawBatch(pass, i, area);
+    for (size_t i = 0; i < pass.batches.size(); ++i) DrawBatch(pass, i, areas);
 }
 
 void GlBackend::Tidy() {
@@ -124,18 +139,26 @@ Damage::Shading GlBackend::ShadingOf(const RenderPass& pass, const RenderPass::B
     return {program.animated(), program.displaces(), program.samplesWhereItDraws()};
 }
 
-void GlBackend::DrawBatch(const RenderPass& pass, size_t index, PixelRect area) {
+// The areas do not overlap, so each pixel still sees the batches in their order.
+void GlBackend::DrawBatch(const RenderPass& pass, size_t index, std::span<const PixelRect> areas) {
     const RenderPass::Batch& batch = pass.batches[index];
-    const PixelRect clip = batch.clip.Intersection(area);
     const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
-    if (!program.usable() || clip.empty()) return;
+    if (!program.usable()) return;
 
-    program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
-    BindTextures(program, batch);
-    SetBlend(batch.material.blend);
-    glScissor(clip.x, clip.y, clip.width, clip.height);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.IndexCountOf(index)), GL_UNSIGNED_INT,
-                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    const PixelRect reach = areas.size() > 1 ? ReachOf(pass, index, program) : batch.clip;
+    bool ready = false;
+    for (const PixelRect& area : areas) {
+        const PixelRect clip = reach.Intersection(area);
+        if (clip.empty()) continue;
+        if (!std::exchange(ready, true)) {
+            program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
+            BindTextures(program, batch);
+            SetBlend(batch.material.blend);
+        }
+        glScissor(clip.x, clip.y, clip.width, clip.height);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.IndexCountOf(index)), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
 }
 
 const GlProgram& GlBackend::ProgramFor(const Material& material, int pass, bool textured) {

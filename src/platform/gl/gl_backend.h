@@ -28,13 +28,13 @@ public:
     Pixels ReadPixels(const Texture* target) override;
 
 private:
-    void Draw(const RenderPass& pass, PixelRect area) override;
+    void Draw(const RenderPass& pass, std::span<const PixelRect> areas) override;
     void Release(const Texture& texture) override { _textures.erase(&texture); }
     void Tidy() override;
     bool HoldsPicture() const override;
     Damage::Shading ShadingOf(const RenderPass& pass, const RenderPass::Batch& batch) override;
 
-    void DrawBatch(const RenderPass& pass, size_t index, PixelRect area);
+    void DrawBatch(const RenderPass& pass, size_t index, std::span<const PixelRect> areas);
     const GlProgram& ProgramFor(const Material& material, int pass, bool textured);
     void BindTextures(const GlProgram& program, const RenderPass::Batch& batch);
     GLuint FramebufferOf(const Texture* target);
