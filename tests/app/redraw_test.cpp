@@ -13,7 +13,7 @@ namespace {
 /// Every screen and every piece that moves: the first launch and the title, the menu, the first level with its story
 /// (a speech bubble and the spotlight) and its won box, the pause box over its blur, the level screen turning to the
 /// next chapter, a level of each chapter with boxes, portals, timed and stepped thorns, the cat, a raft and a pusher,
-/// and the closing scene.
+/// the closing scene and the credits.
 constexpr std::array kTour = {
     "until MainMenuScreen",
     "tap 0.5 0.5",
@@ -50,8 +50,9 @@ constexpr std::array kTour = {
     "wait 3",
     "level 5 5",
     "wait 3",
+    // The closing scene, its end card, and the credits rolling in.
     "window UI/OutroScreen",
-    "wait 6",
+    "wait 36",
 };
 
 constexpr int kEveryNthFrame = 5;
