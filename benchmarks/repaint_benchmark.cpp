@@ -23,7 +23,7 @@ void ShareOfTheScreenRepainted(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         Driver driver({}, Driver::Drawing::EveryFrame);
         if (chapter == 0) {
-            for (const char* line : {"until MainMenuScreen", "tap 0.5 0.5", "tap 0.5 0.5", "wait 5"}) driver.Obey(line);
+            for (const std::string_view line : Driver::kToTheMenu) driver.Obey(line);
         } else {
             driver.Obey(fmt::format("level {} 25", chapter));
         }

@@ -1,5 +1,6 @@
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,9 @@
 namespace marivole {
 namespace {
 
-/// From the first launch through every kind of screen, and into each chapter, whose music starts with its first level.
-constexpr std::array kTour = {
-    "until MainMenuScreen",
-    "tap 0.5 0.5",
-    "tap 0.5 0.5",
-    "wait 5",
+/// After the first launch, through every kind of screen, and into each chapter, whose music starts with its first
+/// level.
+constexpr std::array kAfterTheMenu = {
     "tap QuotesButton",
     "until QuotesScreen",
     "tap NextButton",
@@ -56,14 +54,16 @@ constexpr std::array kTour = {
 /// frames of the first line, which still load the game's first screens, are reported apart as "launch ms".
 void WorstFrameOfScreenChanges(benchmark::State& state) {
     const auto drawing = state.range() != 0 ? Driver::Drawing::EveryFrame : Driver::Drawing::Never;
+    std::vector<std::string_view> tour(Driver::kToTheMenu.begin(), Driver::kToTheMenu.end());
+    tour.insert(tour.end(), kAfterTheMenu.begin(), kAfterTheMenu.end());
     for ([[maybe_unused]] auto iteration : state) {
         Driver driver({}, drawing);
         FrameWatch& watch = FrameWatch::Start();
         double worst = 0;
         int worstLine = 0;
-        for (int line = 0; line < static_cast<int>(kTour.size()); ++line) {
+        for (int line = 0; line < static_cast<int>(tour.size()); ++line) {
             watch.Clear();
-            driver.Obey(kTour[line]);
+            driver.Obey(tour[line]);
             if (line == 0) {
                 state.counters["launch ms"] = watch.Worst() * 1e3;
             } else if (watch.Worst() > worst) {

@@ -15,10 +15,6 @@ namespace {
 /// next chapter, a level of each chapter with boxes, portals, timed and stepped thorns, the cat, a raft and a pusher,
 /// the closing scene and the credits.
 constexpr std::array kTour = {
-    "until MainMenuScreen",
-    "tap 0.5 0.5",
-    "tap 0.5 0.5",
-    "wait 5",
     "tap PlayButton",
     "until ChapterTitles",
     "wait 10",
@@ -81,6 +77,7 @@ TEST(Redraw, RepaintingOnlyWhatChangedGivesTheSamePixelsAsDrawingWhole) {
         if (backend.ReadPixels(nullptr).bytes != repainted.bytes)
             differing.push_back(fmt::format("{} ({})", line, frames));
     };
+    for (const std::string_view command : Driver::kToTheMenu) driver.Obey(command);
     for (const char* command : kTour) {
         line = command;
         driver.Obey(command);

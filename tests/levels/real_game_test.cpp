@@ -187,15 +187,28 @@ std::string Describe(const GridBoard& board, const PlayedLevel& played) {
     return snapshot.Text();
 }
 
+/// A random board, started both in the model and in the real game.
+struct BothGames {
+    BothGames(int seed, std::string (RandomBoard::*draw)())
+        : random(seed),
+          source((random.*draw)()),
+          board(ParseLevelSource(source)),
+          played(source),
+          model(StartGame(board)) {}
+
+    RandomBoard random;
+    const std::string source;
+    const GridBoard board;
+    const PlayedLevel played;
+    GridResult model;
+};
+
 class GridModel : public HostTest {
 protected:
     /// Swipes at random, leaving out the uncertain moves and most of the fatal ones. Returns the moves compared.
     static int CompareOnRandomBoard(int seed) {
-        RandomBoard random(seed);
-        const std::string source = random.TurnBased();
-        const GridBoard board(ParseLevelSource(source));
-        const PlayedLevel played(source);
-        GridResult model = StartGame(board);
+        BothGames both(seed, &RandomBoard::TurnBased);
+        auto& [random, source, board, played, model] = both;
         std::string letters;
         int counted = 0;
         for (int tries = 0; tries < 40 && !played.game().ended(); ++tries) {
@@ -224,11 +237,8 @@ TEST_F(GridModel, AgreesWithTheGameOnRandomMoves) {
 TEST_F(GridModel, AgreesWithTheGameOnAPatrol) {
     int compared = 0;
     for (int seed = 0; seed < 300 && !HasFailure(); ++seed) {
-        RandomBoard random(seed);
-        const std::string source = random.Patrolled();
-        const GridBoard board(ParseLevelSource(source));
-        const PlayedLevel played(source);
-        GridResult model = StartGame(board);
+        BothGames both(seed, &RandomBoard::Patrolled);
+        auto& [random, source, board, played, model] = both;
         std::string trace;
         for (int tries = 0; tries < 60 && !played.game().ended() && model.outcome == Outcome::Playing; ++tries) {
             const bool swipe = random.OneIn(2);

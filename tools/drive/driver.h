@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -26,6 +27,9 @@ public:
 
     /// How long it waits for anything, in game seconds.
     static constexpr float kPatience = 120;
+    /// From a first launch to the title's menu: past the logos, with the opening story skipped by two taps.
+    static constexpr std::array<std::string_view, 4> kToTheMenu = {"until MainMenuScreen", "tap 0.5 0.5", "tap 0.5 0.5",
+                                                                   "wait 5"};
 
     /// Runs after each frame that a command runs, for a test that looks at every picture.
     std::function<void()> afterEachFrame;
