@@ -1,6 +1,7 @@
 #include "host/graphics/damage.h"
 
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 
 #include "host/core/fingerprint.h"
@@ -123,11 +124,12 @@ std::vector<bool> LongestRising(const std::vector<std::ptrdiff_t>& sequence) {
 
 }  // namespace
 
-PixelRect Damage::BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip) {
+template <class Vertices>
+PixelRect Damage::BoundsOfVertices(const RenderPass& pass, const Vertices& vertices, PixelRect clip) {
     Vec2 low(kFarOff);
     Vec2 high(-kFarOff);
     const Vec2 origin(pass.viewport.x, pass.viewport.y);
-    for (std::uint32_t i = first; i <= last; ++i) {
+    for (const std::uint32_t i : vertices) {
         const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[i].position, 1);
         if (seen.w < kLeastDepth) return clip;
         const Vec2 pixel = origin + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
@@ -138,6 +140,14 @@ PixelRect Damage::BoundsOf(const RenderPass& pass, std::uint32_t first, std::uin
     const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;
     const Vec2 max = glm::ceil(glm::clamp(high, -kFarOff, kFarOff)) + 1.0f;
     return clip.Intersection(PixelRect::Nearest(Rect::Between(min, max)));
+}
+
+PixelRect Damage::BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip) {
+    return BoundsOfVertices(pass, std::views::iota(first, last + 1), clip);
+}
+
+PixelRect Damage::BoundsOf(const RenderPass& pass, std::span<const std::uint32_t> corners, PixelRect clip) {
+    return BoundsOfVertices(pass, corners, clip);
 }
 
 void Damage::Note(const RenderPass& pass, Source& source) {

@@ -51,8 +51,13 @@ public:
 
     /// The pixels within `clip` that the pass's vertices from `first` to `last` may touch, as its camera sees them.
     static PixelRect BoundsOf(const RenderPass& pass, std::uint32_t first, std::uint32_t last, PixelRect clip);
+    /// The same for the vertices of these indexes.
+    static PixelRect BoundsOf(const RenderPass& pass, std::span<const std::uint32_t> corners, PixelRect clip);
 
 private:
+    template <class Vertices>
+    static PixelRect BoundsOfVertices(const RenderPass& pass, const Vertices& vertices, PixelRect clip);
+
     struct Piece {
         std::uint64_t print;
         PixelRect bounds;

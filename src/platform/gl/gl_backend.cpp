@@ -46,15 +46,6 @@ void SetBlend(Blend blend) {
     }
 }
 
-// Drawn under many scissors, a batch that reaches only a few of them spares the others a draw call.
-PixelRect ReachOf(const RenderPass& pass, size_t index, const GlProgram& program) {
-    const RenderPass::Batch& batch = pass.batches[index];
-    const auto indexes = std::span(pass.indexes).subspan(batch.firstIndex, pass.IndexCountOf(index));
-    if (program.displaces() || indexes.empty()) return batch.clip;
-    const auto [first, last] = std::ranges::minmax(indexes);
-    return Damage::BoundsOf(pass, first, last, batch.clip);
-}
-
 }  // namespace
 
 GlBackend::GlBackend() : _white(Texture::Create(1, 1, kWhitePixel)) {
@@ -118,8 +109,58 @@ void GlBackend::Draw(const RenderPass& pass, std::span<const PixelRect> areas) {
     };
     if (std::ranges::none_of(pass.batches, reaches)) return;
     Stream(GL_ARRAY_BUFFER, pass.vertices);
+    if (areas.size() > 1) return DrawInAreas(pass, areas);
     Stream(GL_ELEMENT_ARRAY_BUFFER, pass.indexes);
-    for (size_t i = 0; i < pass.batches.size(); ++i) DrawBatch(pass, i, areas);
+    for (size_t i = 0; i < pass.batches.size(); ++i) {
+        const PixelRect clip = pass.batches[i].clip.Intersection(areas.front());
+        if (!clip.empty()) DrawBatch(pass, i, clip);
+    }
+}
+
+// Under the scissor of each area a batch takes a draw call, with only those of its triangles that reach the area: the
+// driver would set up and shade the vertices of every other triangle once for each area, to no effect.
+void GlBackend::DrawInAreas(const RenderPass& pass, std::span<const PixelRect> areas) {
+    _inAreas.clear();
+    _indexesInAreas.clear();
+    for (size_t i = 0; i < pass.batches.size(); ++i) {
+        const RenderPass::Batch& batch = pass.batches[i];
+        const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
+        if (!program.usable()) continue;
+        const auto indexes = std::span(pass.indexes).subspan(batch.firstIndex, pass.IndexCountOf(i));
+        // A shader that moves its vertices may put them anywhere in the clip.
+        _triangleBounds.clear();
+        for (size_t corner = 0; corner + 3 <= indexes.size(); corner += 3) {
+            const auto corners = indexes.subspan(corner, 3);
+            _triangleBounds.push_back(program.displaces() ? batch.clip : Damage::BoundsOf(pass, corners, batch.clip));
+        }
+        for (const PixelRect& area : areas) {
+            const PixelRect clip = batch.clip.Intersection(area);
+            if (clip.empty()) continue;
+            const size_t first = _indexesInAreas.size();
+            for (size_t triangle = 0; triangle < _triangleBounds.size(); ++triangle) {
+                if (_triangleBounds[triangle].Intersection(clip).empty()) continue;
+                const auto corners = indexes.subspan(triangle * 3, 3);
+                _indexesInAreas.insert(_indexesInAreas.end(), corners.begin(), corners.end());
+            }
+            if (_indexesInAreas.size() > first) _inAreas.push_back({i, clip, first});
+        }
+    }
+    Stream(GL_ELEMENT_ARRAY_BUFFER, _indexesInAreas);
+    for (size_t run = 0; run < _inAreas.size(); ++run) {
+        const InArea& inArea = _inAreas[run];
+        const size_t end = run + 1 < _inAreas.size() ? _inAreas[run + 1].firstIndex : _indexesInAreas.size();
+        const bool ready = run > 0 && _inAreas[run - 1].batch == inArea.batch;
+        const RenderPass::Batch& batch = pass.batches[inArea.batch];
+        const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
+        if (!ready) {
+            program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
+            BindTextures(program, batch);
+            SetBlend(batch.material.blend);
+        }
+        glScissor(inArea.area.x, inArea.area.y, inArea.area.width, inArea.area.height);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - inArea.firstIndex), GL_UNSIGNED_INT,
+                       BufferOffset(inArea.firstIndex * sizeof(std::uint32_t)));
+    }
 }
 
 void GlBackend::Tidy() {
@@ -139,26 +180,16 @@ Damage::Shading GlBackend::ShadingOf(const RenderPass& pass, const RenderPass::B
     return {program.animated(), program.displaces(), program.samplesWhereItDraws()};
 }
 
-// The areas do not overlap, so each pixel still sees the batches in their order.
-void GlBackend::DrawBatch(const RenderPass& pass, size_t index, std::span<const PixelRect> areas) {
+void GlBackend::DrawBatch(const RenderPass& pass, size_t index, PixelRect area) {
     const RenderPass::Batch& batch = pass.batches[index];
     const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
     if (!program.usable()) return;
-
-    const PixelRect reach = areas.size() > 1 ? ReachOf(pass, index, program) : batch.clip;
-    bool ready = false;
-    for (const PixelRect& area : areas) {
-        const PixelRect clip = reach.Intersection(area);
-        if (clip.empty()) continue;
-        if (!std::exchange(ready, true)) {
-            program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
-            BindTextures(program, batch);
-            SetBlend(batch.material.blend);
-        }
-        glScissor(clip.x, clip.y, clip.width, clip.height);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.IndexCountOf(index)), GL_UNSIGNED_INT,
-                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
-    }
+    program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
+    BindTextures(program, batch);
+    SetBlend(batch.material.blend);
+    glScissor(area.x, area.y, area.width, area.height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.IndexCountOf(index)), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
 }
 
 const GlProgram& GlBackend::ProgramFor(const Material& material, int pass, bool textured) {

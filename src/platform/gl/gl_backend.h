@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "host/graphics/render_backend.h"
 #include "platform/gl/gl_program.h"
@@ -34,7 +35,8 @@ private:
     bool HoldsPicture() const override;
     Damage::Shading ShadingOf(const RenderPass& pass, const RenderPass::Batch& batch) override;
 
-    void DrawBatch(const RenderPass& pass, size_t index, std::span<const PixelRect> areas);
+    void DrawBatch(const RenderPass& pass, size_t index, PixelRect area);
+    void DrawInAreas(const RenderPass& pass, std::span<const PixelRect> areas);
     const GlProgram& ProgramFor(const Material& material, int pass, bool textured);
     void BindTextures(const GlProgram& program, const RenderPass::Batch& batch);
     GLuint FramebufferOf(const Texture* target);
@@ -47,6 +49,16 @@ private:
     PixelRect _windowArea;
     glm::ivec2 _windowSize{0};
     bool _drawsStraightToWindow = false;
+    /// What one frame's pass draws within each of many areas: the batch, the area, and where its triangles that reach
+    /// the area begin among `_indexesInAreas`, up to the next.
+    struct InArea {
+        size_t batch;
+        PixelRect area;
+        size_t firstIndex;
+    };
+    std::vector<InArea> _inAreas;
+    std::vector<std::uint32_t> _indexesInAreas;
+    std::vector<PixelRect> _triangleBounds;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
 };
