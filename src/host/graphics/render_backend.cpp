@@ -22,6 +22,7 @@ private:
     void Release(const Texture&) override {}
     void Tidy() override {}
     bool HoldsPicture() const override { return true; }
+    void KeepScreen(bool) override {}
     Damage::Shading ShadingOf(const RenderPass&, const RenderPass::Batch&) override { return {}; }
 };
 
@@ -67,6 +68,7 @@ void RenderBackend::BeginFrame() {
         if (std::exchange(target.drawnOutside, false)) target.changed = {RenderPass::AreaOf(target.texture)};
     });
     _screen.holdsPicture = _screen.holdsPicture && HoldsPicture();
+    KeepScreen(true);
     RenderPass blank;
     blank.viewport = RenderPass::AreaOf(nullptr);
     blank.clearColor = kBlack;
@@ -172,7 +174,10 @@ void RenderBackend::Finish(Target& target) {
     const PixelRect whole = RenderPass::AreaOf(target.texture);
     std::vector<PixelRect> areas = target.damage.Finish();
     const float share = target.damage.ShareOf(areas);
-    const bool drawsWhole = redrawsWhole() || !target.holdsPicture || share > wholeAbove;
+    const bool changedMuch = redrawsWhole() || share > wholeAbove;
+    const bool drawsWhole = changedMuch || !target.holdsPicture;
+    // A frame that changed much is likely followed by another; one that changed little, by more that change little.
+    if (!target.texture) KeepScreen(!changedMuch);
     if (drawsWhole) areas = {whole};
     if (!areas.empty()) DrawHeld(target, areas);
     if (target.texture && !areas.empty()) target.texture->MarkChanged();

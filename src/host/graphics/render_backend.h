@@ -56,6 +56,9 @@ protected:
     virtual void Tidy() = 0;
     /// Whether the screen still shows the last frame, so that parts of it can be drawn over.
     virtual bool HoldsPicture() const = 0;
+    /// Said before a frame's picture of the screen is drawn: whether the next frame is likely to draw over parts of it.
+    /// When not, a back end may draw it straight where it is shown, and hold no picture for the next.
+    virtual void KeepScreen(bool keep) = 0;
 
 private:
     /// What one target is given in a frame.

@@ -68,7 +68,7 @@ void GlBackend::SetWindowArea(PixelRect area, glm::ivec2 windowSize) {
     const PixelRect screen = RenderPass::AreaOf(nullptr);
     _windowArea = area;
     _windowSize = windowSize;
-    _drawsStraightToWindow = redrawsWhole() && area == screen && Vec2(windowSize) == screen.size();
+    _fitsWindow = area == screen && Vec2(windowSize) == screen.size();
 }
 
 void GlBackend::Present() {
@@ -169,6 +169,10 @@ void GlBackend::Tidy() {
     for (auto copy = _textures.begin(); copy != _textures.end();) {
         copy = copy->second.GrowIdle() ? _textures.erase(copy) : std::next(copy);
     }
+}
+
+void GlBackend::KeepScreen(bool keep) {
+    _drawsStraightToWindow = !keep && _fitsWindow;
 }
 
 bool GlBackend::HoldsPicture() const {

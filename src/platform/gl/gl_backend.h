@@ -20,8 +20,7 @@ public:
     GlBackend& operator=(const GlBackend&) = delete;
 
     /// Says before a picture where in the window it is to appear. The picture is kept aside, to be drawn over where it
-    /// changes, and copied into the window; drawn whole every frame, one that fits the window exactly goes straight
-    /// into it.
+    /// changes, and copied into the window; one that changed much and fits the window exactly goes straight into it.
     void SetWindowArea(PixelRect area, glm::ivec2 windowSize);
     /// Brings the finished picture into the window's framebuffer.
     void Present();
@@ -33,6 +32,7 @@ private:
     void Release(const Texture& texture) override { _textures.erase(&texture); }
     void Tidy() override;
     bool HoldsPicture() const override;
+    void KeepScreen(bool keep) override;
     Damage::Shading ShadingOf(const RenderPass& pass, const RenderPass::Batch& batch) override;
 
     void DrawBatch(const RenderPass& pass, size_t index, PixelRect area);
@@ -48,6 +48,7 @@ private:
     TexturePtr _screen;
     PixelRect _windowArea;
     glm::ivec2 _windowSize{0};
+    bool _fitsWindow = false;
     bool _drawsStraightToWindow = false;
     /// What one frame's pass draws within each of many areas: the batch, the area, and where its triangles that reach
     /// the area begin among `_indexesInAreas`, up to the next.
