@@ -59,6 +59,7 @@ LaunchOptions Small() {
     return options;
 }
 
+// The whole redraw leaves nothing out, so that it also holds the passes that repainting left out as hidden.
 TEST(Redraw, RepaintingOnlyWhatChangedGivesTheSamePixelsAsDrawingWhole) {
     const ScopedVariable partly("MARIVOLE_FULL_REDRAW", nullptr);
     Driver driver(Small(), Driver::Drawing::EveryFrame);
@@ -66,13 +67,18 @@ TEST(Redraw, RepaintingOnlyWhatChangedGivesTheSamePixelsAsDrawingWhole) {
     int frames = 0;
     int compared = 0;
     int repaintedInPart = 0;
+    int leftOut = 0;
     std::vector<std::string> differing;
     driver.afterEachFrame = [&] {
         RenderBackend& backend = RenderBackend::current();
         repaintedInPart += backend.repaintedShare() < 1;
         if (++frames % kEveryNthFrame != 0) return;
+        leftOut += backend.hiddenPasses() > 0;
         const Pixels repainted = backend.ReadPixels(nullptr);
-        if (!backend.RedrawLastFrameWhole()) return;
+        RenderBackend::leavesOutHidden = false;
+        const bool redrawn = backend.RedrawLastFrameWhole();
+        RenderBackend::leavesOutHidden = true;
+        if (!redrawn) return;
         ++compared;
         if (backend.ReadPixels(nullptr).bytes != repainted.bytes)
             differing.push_back(fmt::format("{} ({})", line, frames));
@@ -85,6 +91,7 @@ TEST(Redraw, RepaintingOnlyWhatChangedGivesTheSamePixelsAsDrawingWhole) {
     EXPECT_EQ(differing, std::vector<std::string>{});
     EXPECT_GT(compared, frames / kEveryNthFrame * 9 / 10);
     EXPECT_GT(repaintedInPart, 0) << "or the comparison tells nothing";
+    EXPECT_GT(leftOut, 0) << "nor of what is left out";
 }
 
 // Its grass, leaves and idle characters change a little all over the picture, which tiles hold closely.

@@ -4,6 +4,7 @@
 #include "host/graphics/render_backend.h"
 #include "host/graphics/renderer.h"
 #include "host/input/screen.h"
+#include "host/scene/scene.h"
 #include "support/scoped_variable.h"
 
 namespace marivole {
@@ -311,6 +312,72 @@ TEST_F(Drawing, APictureShownTexelForPixelRepaintsTheScreenOnlyWhereItChanged) {
     EXPECT_LE(RenderBackend::current().repaintedShare(), tiles / (Screen::size().x * Screen::size().y));
     ASSERT_TRUE(RenderBackend::current().RedrawLastFrameWhole());
     EXPECT_EQ(RenderBackend::current().ReadPixels(nullptr).bytes, repainted.bytes);
+}
+
+// A pass that a later one wholly covers with colour of its own is left out, and the picture stays what drawing it
+// gives.
+TEST_F(Drawing, LeavesOutWhatALaterPassWhollyCovers) {
+    const ScopedVariable whole("MARIVOLE_FULL_REDRAW", "1");
+    const Rect screen = Rect::Between(Vec2(0), Screen::size());
+    const struct {
+        const char* cover;
+        std::function<void(MeshRenderer& cover, Camera& pictured)> make;
+        bool hides;
+    } cases[] = {
+        {"plain and opaque", [](MeshRenderer&, Camera&) {}, true},
+        {"drawn without blending",
+         [](MeshRenderer& cover, Camera&) {
+             cover.setTint(kWhite.WithAlpha(0.5f));
+             cover.ownMaterial()->blend = Blend::Opaque;
+         },
+         true},
+        {"a little translucent", [](MeshRenderer& cover, Camera&) { cover.setTint(kWhite.WithAlpha(0.99f)); }, false},
+        {"short of the edge",
+         [](MeshRenderer& cover, Camera&) { cover.entity().setPosition(cover.entity().position() + Vec3(2, 0, 0)); },
+         false},
+        {"turned a little",
+         [](MeshRenderer& cover, Camera&) { cover.entity().setRotation(glm::angleAxis(0.01f, Vec3(0, 0, 1))); }, false},
+        {"a picture cleared opaque",
+         [](MeshRenderer& cover, Camera& pictured) { cover.ownMaterial()->setMainTexture(pictured.target); }, true},
+        {"a picture with a hole erased in it",
+         [&](MeshRenderer& cover, Camera& pictured) {
+             cover.ownMaterial()->setMainTexture(pictured.target);
+             MeshRenderer& eraser = AddBox({0, 0, 20, 20}, kWhite);
+             eraser.entity().layer = Layers::Named("Game");
+             eraser.entity().setPosition({50, 50, 0});
+             eraser.ownMaterial()->blend = Blend::Erase;
+         },
+         false},
+    };
+    for (const auto& [name, make, hides] : cases) {
+        SCOPED_TRACE(name);
+        Camera& pictured = AddPixelCamera(kBlack);
+        pictured.target = Texture::CreateTarget(Screen::width, Screen::height);
+        pictured.layers = Layers::Mask("Game");
+        pictured.depth = -1;
+        MeshRenderer& inPicture = AddBox({0, 0, 30, 30}, kGreen);
+        inPicture.entity().layer = Layers::Named("Game");
+        inPicture.entity().setPosition({60, 60, 0});
+        Camera& below = AddPixelCamera(kBlue);
+        below.layers = Layers::Mask("Default");
+        AddBox({0, 0, 40, 40}, kRed).entity().setPosition({100, 100, 0});
+        Camera& above = AddPixelCamera();
+        above.depth = 1;
+        above.clear = Camera::Clear::Nothing;
+        above.layers = Layers::Mask("Overlay");
+        MeshRenderer& cover = AddBox(screen, kWhite);
+        cover.entity().layer = Layers::Named("Overlay");
+        cover.entity().setPosition(Vec3(screen.center(), 0));
+        make(cover, pictured);
+
+        RenderBackend::leavesOutHidden = false;
+        const Pixels drawn = Shoot();
+        RenderBackend::leavesOutHidden = true;
+        EXPECT_EQ(Shoot().bytes, drawn.bytes);
+        EXPECT_EQ(RenderBackend::current().hiddenPasses() > 0, hides);
+        for (Entity* root : Scene::roots()) root->Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -34,10 +34,27 @@ PixellessBackend& Pixelless() {
 
 constinit RenderBackend* installed = nullptr;
 
+/// How far within a rectangle's edges a pixel's centre must lie to be surely drawn.
+constexpr float kSurelyInside = 0.05f;
+
 bool PassSamples(const RenderPass& pass, const Texture& texture) {
     return std::ranges::any_of(pass.batches, [&](const RenderPass::Batch& batch) {
         return batch.texture == &texture || batch.material.Samples(texture);
     });
+}
+
+// Over an opaque pixel, every blend but these leaves it opaque. A pass that clears its whole target opaque makes it so.
+void FollowOpacity(bool& opaque, const RenderPass& pass) {
+    const PixelRect whole = RenderPass::AreaOf(pass.target);
+    if (pass.clearColor && pass.clearColor->a >= 1 && pass.viewport.Intersection(whole) == whole) opaque = true;
+    for (const RenderPass::Batch& batch : pass.batches) {
+        if (batch.material.blend == Blend::Opaque || batch.material.blend == Blend::Erase) opaque = false;
+    }
+}
+
+bool Within(PixelRect inner, std::span<const PixelRect> outers) {
+    return inner.empty() ||
+           std::ranges::any_of(outers, [&](const PixelRect& outer) { return outer.Intersection(inner) == inner; });
 }
 
 }  // namespace
@@ -56,7 +73,7 @@ bool RenderBackend::redrawsWhole() {
 }
 
 void RenderBackend::BeginFrame() {
-    _drawCalls = 0;
+    _drawCalls = _hiddenPasses = 0;
     Tidy();
     _inFrame = _kept = true;
     _drawn.clear();
@@ -77,6 +94,7 @@ void RenderBackend::BeginFrame() {
 
 void RenderBackend::Submit(const RenderPass& pass) {
     _drawCalls += static_cast<int>(pass.batches.size());
+    FollowOpacity(TargetOf(pass.target).opaque, pass);
     if (!_inFrame) return SubmitOutsideFrame(pass);
     // The textures that it draws with must be ready, and whatever holds passes that draw with its target must be
     // drawn before the target changes.
@@ -202,7 +220,91 @@ void RenderBackend::DrawStraight(Target& target) {
 }
 
 void RenderBackend::DrawHeld(const Target& target, std::span<const PixelRect> areas) {
-    for (size_t i = 0; i < target.heldCount; ++i) Draw(target.held[i], areas);
+    const std::vector<bool> hidden = HiddenOf(target);
+    for (size_t i = 0; i < target.heldCount; ++i) {
+        if (!hidden[i]) Draw(target.held[i], areas);
+    }
+}
+
+// A pass is hidden when all that it draws lies within what a single batch of a later pass covers, since that batch
+// then paints every one of those pixels whatever lies beneath. The desktop's background, say, behind the picture of a
+// scene that fills the screen.
+std::vector<bool> RenderBackend::HiddenOf(const Target& target) {
+    std::vector<bool> hidden(target.heldCount, false);
+    if (!leavesOutHidden) return hidden;
+    std::vector<PixelRect> covers;
+    const PixelRect whole = RenderPass::AreaOf(target.texture);
+    for (size_t i = target.heldCount; i-- > 0;) {
+        const RenderPass& pass = target.held[i];
+        if (!covers.empty()) {
+            const PixelRect cleared = pass.clearColor ? pass.viewport.Intersection(whole) : PixelRect{};
+            bool within = Within(cleared, covers);
+            for (size_t batch = 0; within && batch < pass.batches.size(); ++batch) {
+                const RenderPass::Batch& drawn = pass.batches[batch];
+                const auto indexes = std::span(pass.indexes).subspan(drawn.firstIndex, pass.IndexCountOf(batch));
+                const PixelRect clip = drawn.clip.Intersection(pass.viewport);
+                const bool displaced = ShadingOf(pass, drawn).displaced;
+                within = Within(displaced ? clip : Damage::BoundsOf(pass, indexes, clip), covers);
+            }
+            hidden[i] = within;
+            _hiddenPasses += within ? 1 : 0;
+        }
+        for (size_t batch = 0; batch < pass.batches.size(); ++batch) {
+            if (const PixelRect cover = CoverOf(pass, batch); !cover.empty()) covers.push_back(cover);
+        }
+    }
+    return hidden;
+}
+
+// The pixels that a batch surely paints with colour of its own: those within a rectangle that its two triangles make,
+// seen straight on, when it draws without blending, or with opaque colours and an opaque picture through a shader that
+// shows the picture in its colours. Empty for any other.
+PixelRect RenderBackend::CoverOf(const RenderPass& pass, size_t batch) {
+    const RenderPass::Batch& drawn = pass.batches[batch];
+    const auto indexes = std::span(pass.indexes).subspan(drawn.firstIndex, pass.IndexCountOf(batch));
+    if (indexes.size() != 6 || ShadingOf(pass, drawn).displaced) return {};
+    if (drawn.material.blend != Blend::Opaque) {
+        if (drawn.material.blend != Blend::Alpha || drawn.material.shader() != "sprite") return {};
+        if (drawn.texture && !IsOpaque(*drawn.texture)) return {};
+        if (std::ranges::any_of(indexes, [&](std::uint32_t i) { return pass.vertices[i].color.a < 1; })) return {};
+    }
+    std::array<Vec2, 6> corners;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[indexes[i]].position, 1);
+        if (seen.w <= 0) return {};
+        corners[i] =
+            Vec2(pass.viewport.x, pass.viewport.y) + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
+    }
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    // Every corner on the rectangle's corners, and the two triangles as large as the rectangle between them.
+    const auto onCorner = [&](Vec2 corner) {
+        const Vec2 fromLow = glm::abs(corner - low);
+        const Vec2 fromHigh = glm::abs(corner - high);
+        return glm::min(fromLow.x, fromHigh.x) < kSurelyInside && glm::min(fromLow.y, fromHigh.y) < kSurelyInside;
+    };
+    if (!std::ranges::all_of(corners, onCorner)) return {};
+    const auto area = [&](size_t first) {
+        const Vec2 a = corners[first + 1] - corners[first];
+        const Vec2 b = corners[first + 2] - corners[first];
+        return std::abs(a.x * b.y - a.y * b.x) / 2;
+    };
+    const Vec2 size = high - low;
+    if (std::abs(area(0) + area(3) - size.x * size.y) > kSurelyInside * (size.x + size.y)) return {};
+    const Vec2 first = glm::ceil(low - 0.5f + kSurelyInside);
+    const Vec2 last = glm::floor(high - 0.5f - kSurelyInside);
+    if (glm::any(glm::lessThan(last, first))) return {};
+    const PixelRect inside = PixelRect::Nearest(Rect::Between(first, last + 1.0f));
+    return inside.Intersection(drawn.clip).Intersection(pass.viewport);
+}
+
+bool RenderBackend::IsOpaque(const Texture& texture) const {
+    const auto found = _textures.find(&texture);
+    return found != _textures.end() && found->second.opaque;
 }
 
 bool RenderBackend::Samples(const Target& target, const Texture& texture) const {

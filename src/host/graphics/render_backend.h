@@ -21,6 +21,9 @@ public:
     /// Beyond this share of a target, drawing each batch under the scissor of every area costs more than the pixels
     /// it spares. A benchmark moves it to find where that is.
     static inline float wholeAbove = 0.5f;
+    /// Whether a pass that later ones wholly cover with colour of their own is left out. A test turns it off to
+    /// compare.
+    static inline bool leavesOutHidden = true;
 
     static RenderBackend& current();
     /// Null returns to the one without pixels.
@@ -37,6 +40,8 @@ public:
     int drawCalls() const { return _drawCalls; }
     /// The share of the screen that the last frame drew: 1 when whole, 0 when nothing had changed.
     float repaintedShare() const { return _repaintedShare; }
+    /// The passes that the last frame left out, as later ones covered them.
+    int hiddenPasses() const { return _hiddenPasses; }
     /// Draws the last frame again, whole, over its pictures, which is to change nothing. False when it cannot, since
     /// something that it drew with has changed or gone since.
     bool RedrawLastFrameWhole();
@@ -82,6 +87,8 @@ private:
         bool holdsPicture = false;
         bool finished = false;
         bool drawnOutside = false;
+        /// Whether every pixel of its picture is opaque, as far as the passes into it tell.
+        bool opaque = false;
         /// This frame, where the picture changed.
         std::vector<PixelRect> changed;
     };
@@ -95,12 +102,16 @@ private:
     void DrawAgain(Target& target, const RenderPass& pass);
     void DrawStraight(Target& target);
     void DrawHeld(const Target& target, std::span<const PixelRect> areas);
+    std::vector<bool> HiddenOf(const Target& target);
+    PixelRect CoverOf(const RenderPass& pass, size_t batch);
+    bool IsOpaque(const Texture& texture) const;
     bool Samples(const Target& target, const Texture& texture) const;
     template <class Each>
     void ForEachTarget(Each each);
 
     int _drawCalls = 0;
     float _repaintedShare = 1;
+    int _hiddenPasses = 0;
     Target _screen{nullptr};
     std::unordered_map<const Texture*, Target> _textures;
     /// The targets in the order that the frame drew them.
