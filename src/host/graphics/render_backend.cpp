@@ -257,17 +257,12 @@ std::vector<bool> RenderBackend::HiddenOf(const Target& target) {
 }
 
 // The pixels that a batch surely paints with colour of its own: those within a rectangle that its two triangles make,
-// seen straight on, when it draws without blending, or with opaque colours and an opaque picture through a shader that
-// shows the picture in its colours. Empty for any other.
+// seen straight on, when it draws without blending or paints opaque. Empty for any other.
 PixelRect RenderBackend::CoverOf(const RenderPass& pass, size_t batch) {
     const RenderPass::Batch& drawn = pass.batches[batch];
     const auto indexes = std::span(pass.indexes).subspan(drawn.firstIndex, pass.IndexCountOf(batch));
     if (indexes.size() != 6 || ShadingOf(pass, drawn).displaced) return {};
-    if (drawn.material.blend != Blend::Opaque) {
-        if (drawn.material.blend != Blend::Alpha || drawn.material.shader() != "sprite") return {};
-        if (drawn.texture && !IsOpaque(*drawn.texture)) return {};
-        if (std::ranges::any_of(indexes, [&](std::uint32_t i) { return pass.vertices[i].color.a < 1; })) return {};
-    }
+    if (drawn.material.blend != Blend::Opaque && !PaintsOpaque(pass, batch)) return {};
     std::array<Vec2, 6> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[indexes[i]].position, 1);
@@ -300,6 +295,16 @@ PixelRect RenderBackend::CoverOf(const RenderPass& pass, size_t batch) {
     if (glm::any(glm::lessThan(last, first))) return {};
     const PixelRect inside = PixelRect::Nearest(Rect::Between(first, last + 1.0f));
     return inside.Intersection(drawn.clip).Intersection(pass.viewport);
+}
+
+// Blended over what lies beneath, opaque colour through a shader that shows the picture in the vertices' colours: a
+// plain one, or a render texture whose passes left it opaque.
+bool RenderBackend::PaintsOpaque(const RenderPass& pass, size_t batch) const {
+    const RenderPass::Batch& drawn = pass.batches[batch];
+    if (drawn.material.blend != Blend::Alpha || drawn.material.shader() != "sprite") return false;
+    if (drawn.texture && !IsOpaque(*drawn.texture)) return false;
+    const auto indexes = std::span(pass.indexes).subspan(drawn.firstIndex, pass.IndexCountOf(batch));
+    return std::ranges::all_of(indexes, [&](std::uint32_t i) { return pass.vertices[i].color.a >= 1; });
 }
 
 bool RenderBackend::IsOpaque(const Texture& texture) const {

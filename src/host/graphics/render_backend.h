@@ -104,6 +104,7 @@ private:
     void DrawHeld(const Target& target, std::span<const PixelRect> areas);
     std::vector<bool> HiddenOf(const Target& target);
     PixelRect CoverOf(const RenderPass& pass, size_t batch);
+    bool PaintsOpaque(const RenderPass& pass, size_t batch) const;
     bool IsOpaque(const Texture& texture) const;
     bool Samples(const Target& target, const Texture& texture) const;
     template <class Each>
