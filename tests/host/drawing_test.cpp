@@ -348,6 +348,19 @@ TEST_F(Drawing, LeavesOutWhatALaterPassWhollyCovers) {
              eraser.ownMaterial()->blend = Blend::Erase;
          },
          false},
+        {"a picture with a hole, cleared opaque only once shown",
+         [&](MeshRenderer& cover, Camera& pictured) {
+             cover.ownMaterial()->setMainTexture(pictured.target);
+             MeshRenderer& eraser = AddBox({0, 0, 20, 20}, kWhite);
+             eraser.entity().layer = Layers::Named("Game");
+             eraser.entity().setPosition({50, 50, 0});
+             eraser.ownMaterial()->blend = Blend::Erase;
+             Camera& later = AddPixelCamera(kBlack);
+             later.target = pictured.target;
+             later.layers = 0;
+             later.depth = 2;
+         },
+         false},
     };
     for (const auto& [name, make, hides] : cases) {
         SCOPED_TRACE(name);

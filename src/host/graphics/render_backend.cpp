@@ -94,7 +94,6 @@ void RenderBackend::BeginFrame() {
 
 void RenderBackend::Submit(const RenderPass& pass) {
     _drawCalls += static_cast<int>(pass.batches.size());
-    FollowOpacity(TargetOf(pass.target).opaque, pass);
     if (!_inFrame) return SubmitOutsideFrame(pass);
     // The textures that it draws with must be ready, and whatever holds passes that draw with its target must be
     // drawn before the target changes.
@@ -110,6 +109,8 @@ void RenderBackend::Submit(const RenderPass& pass) {
         if (drawsWithTarget) DrawStraight(target);
     });
     Target& target = TargetOf(pass.target);
+    // Only now, as what was held above is drawn with the texture as it was.
+    FollowOpacity(target.opaque, pass);
     switch (target.state) {
         case Target::State::Idle: target.state = Target::State::Holding; [[fallthrough]];
         case Target::State::Holding: return Hold(target, pass);
@@ -172,6 +173,7 @@ RenderBackend::Target& RenderBackend::TargetOf(const Texture* texture) {
 // Nothing tells what such a pass changed, so its target is drawn whole the next time.
 void RenderBackend::SubmitOutsideFrame(const RenderPass& pass) {
     Target& target = TargetOf(pass.target);
+    FollowOpacity(target.opaque, pass);
     target.holdsPicture = false;
     ForEachTarget([&](Target& other) { _kept = _kept && !(pass.target && Samples(other, *pass.target)); });
     // Whatever shows it next finds it changed everywhere.
