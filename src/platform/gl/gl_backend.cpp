@@ -1,5 +1,7 @@
 #include "platform/gl/gl_backend.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -24,9 +26,16 @@ void DescribeVertices() {
     attribute(3, 4, offsetof(Vertex, color));
 }
 
+/// Fresh storage for each upload keeps the driver from waiting on draws that still read the old; storage of a few
+/// sizes only lets the allocator hand back the same memory, where storage of every size would be mapped anew from the
+/// system, and fault in page by page, many times a frame.
 template <class T>
 void Stream(GLenum buffer, const std::vector<T>& items) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+    constexpr size_t kLeastStorage = 4096;
+    const size_t bytes = items.size() * sizeof(T);
+    glBufferData(buffer, static_cast<GLsizeiptr>(std::bit_ceil(std::max(bytes, kLeastStorage))), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), items.data());
 }
 
 void Clear(PixelRect area, Color color) {
