@@ -319,6 +319,13 @@ TEST_F(Drawing, APictureShownTexelForPixelRepaintsTheScreenOnlyWhereItChanged) {
 TEST_F(Drawing, LeavesOutWhatALaterPassWhollyCovers) {
     const ScopedVariable whole("MARIVOLE_FULL_REDRAW", "1");
     const Rect screen = Rect::Between(Vec2(0), Screen::size());
+    const auto showWithAHole = [](MeshRenderer& cover, Camera& pictured) {
+        cover.ownMaterial()->setMainTexture(pictured.target);
+        MeshRenderer& eraser = AddBox({0, 0, 20, 20}, kWhite);
+        eraser.entity().layer = Layers::Named("Game");
+        eraser.entity().setPosition({50, 50, 0});
+        eraser.ownMaterial()->blend = Blend::Erase;
+    };
     const struct {
         const char* cover;
         std::function<void(MeshRenderer& cover, Camera& pictured)> make;
@@ -339,22 +346,10 @@ TEST_F(Drawing, LeavesOutWhatALaterPassWhollyCovers) {
          [](MeshRenderer& cover, Camera&) { cover.entity().setRotation(glm::angleAxis(0.01f, Vec3(0, 0, 1))); }, false},
         {"a picture cleared opaque",
          [](MeshRenderer& cover, Camera& pictured) { cover.ownMaterial()->setMainTexture(pictured.target); }, true},
-        {"a picture with a hole erased in it",
-         [&](MeshRenderer& cover, Camera& pictured) {
-             cover.ownMaterial()->setMainTexture(pictured.target);
-             MeshRenderer& eraser = AddBox({0, 0, 20, 20}, kWhite);
-             eraser.entity().layer = Layers::Named("Game");
-             eraser.entity().setPosition({50, 50, 0});
-             eraser.ownMaterial()->blend = Blend::Erase;
-         },
-         false},
+        {"a picture with a hole erased in it", showWithAHole, false},
         {"a picture with a hole, cleared opaque only once shown",
          [&](MeshRenderer& cover, Camera& pictured) {
-             cover.ownMaterial()->setMainTexture(pictured.target);
-             MeshRenderer& eraser = AddBox({0, 0, 20, 20}, kWhite);
-             eraser.entity().layer = Layers::Named("Game");
-             eraser.entity().setPosition({50, 50, 0});
-             eraser.ownMaterial()->blend = Blend::Erase;
+             showWithAHole(cover, pictured);
              Camera& later = AddPixelCamera(kBlack);
              later.target = pictured.target;
              later.layers = 0;
