@@ -22,6 +22,8 @@ public:
         bool displaced = false;
         /// It reads its main texture only at each pixel's own texture coordinate.
         bool samplesWhereItDraws = false;
+        /// It may leave some of the pixels that it covers untouched.
+        bool discards = false;
     };
 
     /// Answers what passes alone do not tell.

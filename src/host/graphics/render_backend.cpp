@@ -263,7 +263,8 @@ std::vector<bool> RenderBackend::HiddenOf(const Target& target) {
 PixelRect RenderBackend::CoverOf(const RenderPass& pass, size_t batch) {
     const RenderPass::Batch& drawn = pass.batches[batch];
     const auto indexes = std::span(pass.indexes).subspan(drawn.firstIndex, pass.IndexCountOf(batch));
-    if (indexes.size() != 6 || ShadingOf(pass, drawn).displaced) return {};
+    const Damage::Shading shading = ShadingOf(pass, drawn);
+    if (indexes.size() != 6 || shading.displaced || shading.discards) return {};
     if (drawn.material.blend != Blend::Opaque && !PaintsOpaque(pass, batch)) return {};
     std::array<Vec2, 6> corners;
     for (size_t i = 0; i < corners.size(); ++i) {

@@ -190,7 +190,7 @@ bool GlBackend::HoldsPicture() const {
 
 Damage::Shading GlBackend::ShadingOf(const RenderPass& pass, const RenderPass::Batch& batch) {
     const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
-    return {program.animated(), program.displaces(), program.samplesWhereItDraws()};
+    return {program.animated(), program.displaces(), program.samplesWhereItDraws(), program.discards()};
 }
 
 void GlBackend::DrawBatch(const RenderPass& pass, size_t index, PixelRect area) {

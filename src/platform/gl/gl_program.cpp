@@ -58,7 +58,9 @@ GlProgram::GlProgram(const Variant& variant) {
     _usable = Attach(GL_VERTEX_SHADER, variant) && Attach(GL_FRAGMENT_SHADER, variant) && Link(variant.shader);
     if (!_usable) return;
     _displaces = Displaces(LoadSource(variant.shader, ".vert").value_or("return world;"));
-    _samplesWhereItDraws = SamplesWhereItDraws(LoadSource(variant.shader, ".frag").value_or(""));
+    const std::string fragment = LoadSource(variant.shader, ".frag").value_or("");
+    _samplesWhereItDraws = SamplesWhereItDraws(fragment);
+    _discards = Occurrences(fragment, "discard") > 0;
     _worldToClip = glGetUniformLocation(_name, "uWorldToClip");
     _targetSize = glGetUniformLocation(_name, "uTargetSize");
     _time = glGetUniformLocation(_name, "uTime");

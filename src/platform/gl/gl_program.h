@@ -33,6 +33,8 @@ public:
     bool displaces() const { return _displaces; }
     /// Whether it reads its main texture only at each pixel's own texture coordinate.
     bool samplesWhereItDraws() const { return _samplesWhereItDraws; }
+    /// Whether it may leave some of the pixels that it covers untouched.
+    bool discards() const { return _discards; }
     /// The textures that it samples, in the order of their units. The first is always "_MainTex".
     const std::vector<ShaderProperty>& samplers() const { return _samplers; }
 
@@ -53,6 +55,7 @@ private:
     bool _usable = false;
     bool _displaces = false;
     bool _samplesWhereItDraws = false;
+    bool _discards = false;
     GLint _worldToClip = -1;
     GLint _targetSize = -1;
     GLint _time = -1;
