@@ -9,8 +9,6 @@
 namespace marivole {
 namespace {
 
-/// Nearer the eye than this, a vertex could land anywhere.
-constexpr float kLeastDepth = 1e-6f;
 constexpr float kFarOff = 1e6f;
 /// Texels that filtering reads beyond a changed area, on each side.
 constexpr float kFiltered = 2;
@@ -23,18 +21,16 @@ std::uint64_t PrintOfView(const RenderPass& pass) {
     return Fingerprint().Add(pass.target).Add(pass.viewport).Add(pass.worldToClip).Add(pass.shaderPass).value();
 }
 
-Vec2 PixelOf(const RenderPass& pass, Vec3 world) {
-    const Vec4 seen = pass.worldToClip * Vec4(world, 1);
-    return Vec2(pass.viewport.x, pass.viewport.y) + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
-}
-
 /// The affine map from the texels of a batch's texture to the pixels of the target, if one map serves every vertex
 /// of the piece.
 std::optional<glm::mat3> TexelsToPixels(const RenderPass& pass, const Texture& texture,
                                         std::span<const std::uint32_t> indexes) {
     const Vec2 texels = Vec2(texture.width(), texture.height());
     const auto texel = [&](std::uint32_t index) { return pass.vertices[index].uv * texels; };
-    const auto pixel = [&](std::uint32_t index) { return PixelOf(pass, pass.vertices[index].position); };
+    for (const std::uint32_t index : indexes) {
+        if (!pass.PixelOf(pass.vertices[index].position)) return std::nullopt;
+    }
+    const auto pixel = [&](std::uint32_t index) { return *pass.PixelOf(pass.vertices[index].position); };
     const Vec2 alongU = texel(indexes[1]) - texel(indexes[0]);
     const Vec2 alongV = texel(indexes[2]) - texel(indexes[0]);
     const glm::mat2 texelSpan(alongU, alongV);
@@ -45,7 +41,6 @@ std::optional<glm::mat3> TexelsToPixels(const RenderPass& pass, const Texture& t
     for (const std::uint32_t index : indexes) {
         const Vec2 uv = pass.vertices[index].uv;
         const bool inside = uv.x >= 0 && uv.y >= 0 && uv.x <= 1 && uv.y <= 1;
-        if ((pass.worldToClip * Vec4(pass.vertices[index].position, 1)).w < kLeastDepth) return std::nullopt;
         if (!inside || glm::distance(linear * texel(index) + offset, pixel(index)) > kLeastSlip) return std::nullopt;
     }
     return glm::mat3(Vec3(linear[0], 0), Vec3(linear[1], 0), Vec3(offset, 1));
@@ -128,13 +123,11 @@ template <class Vertices>
 PixelRect Damage::BoundsOfVertices(const RenderPass& pass, const Vertices& vertices, PixelRect clip) {
     Vec2 low(kFarOff);
     Vec2 high(-kFarOff);
-    const Vec2 origin(pass.viewport.x, pass.viewport.y);
     for (const std::uint32_t i : vertices) {
-        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[i].position, 1);
-        if (seen.w < kLeastDepth) return clip;
-        const Vec2 pixel = origin + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
+        const std::optional<Vec2> pixel = pass.PixelOf(pass.vertices[i].position);
+        if (!pixel) return clip;
+        low = glm::min(low, *pixel);
+        high = glm::max(high, *pixel);
     }
     // A pixel is drawn when its centre is covered, and a smoothed edge reaches a little further.
     const Vec2 min = glm::floor(glm::clamp(low, -kFarOff, kFarOff)) - 1.0f;

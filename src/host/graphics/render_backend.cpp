@@ -268,10 +268,9 @@ PixelRect RenderBackend::CoverOf(const RenderPass& pass, size_t batch) {
     if (drawn.material.blend != Blend::Opaque && !PaintsOpaque(pass, batch)) return {};
     std::array<Vec2, 6> corners;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec4 seen = pass.worldToClip * Vec4(pass.vertices[indexes[i]].position, 1);
-        if (seen.w <= 0) return {};
-        corners[i] =
-            Vec2(pass.viewport.x, pass.viewport.y) + (Vec2(seen) / seen.w + 1.0f) * 0.5f * pass.viewport.size();
+        const std::optional<Vec2> pixel = pass.PixelOf(pass.vertices[indexes[i]].position);
+        if (!pixel) return {};
+        corners[i] = *pixel;
     }
     Vec2 low = corners[0];
     Vec2 high = corners[0];

@@ -37,4 +37,11 @@ size_t RenderPass::IndexCountOf(size_t batch) const {
     return (batch + 1 < batches.size() ? batches[batch + 1].firstIndex : indexes.size()) - batches[batch].firstIndex;
 }
 
+std::optional<Vec2> RenderPass::PixelOf(Vec3 world) const {
+    constexpr float kLeastDepth = 1e-6f;
+    const Vec4 seen = worldToClip * Vec4(world, 1);
+    if (seen.w < kLeastDepth) return std::nullopt;
+    return Vec2(viewport.x, viewport.y) + (Vec2(seen) / seen.w + 1.0f) * 0.5f * viewport.size();
+}
+
 }  // namespace marivole

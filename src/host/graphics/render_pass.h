@@ -62,6 +62,9 @@ struct RenderPass {
     static PixelRect AreaOf(const Texture* target);
 
     size_t IndexCountOf(size_t batch) const;
+    /// Where its camera shows a point of the world, in pixels of the target; none when the point is at or behind the
+    /// eye, where it could land anywhere.
+    std::optional<Vec2> PixelOf(Vec3 world) const;
 };
 
 }  // namespace marivole

@@ -136,10 +136,10 @@ void GlBackend::DrawInAreas(const RenderPass& pass, std::span<const PixelRect> a
         const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
         if (!program.usable()) continue;
         const auto indexes = std::span(pass.indexes).subspan(batch.firstIndex, pass.IndexCountOf(i));
-        // A shader that moves its vertices may put them anywhere in the clip.
         _triangleBounds.clear();
         for (size_t corner = 0; corner + 3 <= indexes.size(); corner += 3) {
             const auto corners = indexes.subspan(corner, 3);
+            // A shader that moves its vertices may put them anywhere in the clip.
             _triangleBounds.push_back(program.displaces() ? batch.clip : Damage::BoundsOf(pass, corners, batch.clip));
         }
         for (const PixelRect& area : areas) {
@@ -161,11 +161,7 @@ void GlBackend::DrawInAreas(const RenderPass& pass, std::span<const PixelRect> a
         const bool ready = run > 0 && _inAreas[run - 1].batch == inArea.batch;
         const RenderPass::Batch& batch = pass.batches[inArea.batch];
         const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
-        if (!ready) {
-            program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
-            BindTextures(program, batch);
-            SetBlend(batch.material.blend);
-        }
+        if (!ready) Prepare(pass, batch, program);
         glScissor(inArea.area.x, inArea.area.y, inArea.area.width, inArea.area.height);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - inArea.firstIndex), GL_UNSIGNED_INT,
                        BufferOffset(inArea.firstIndex * sizeof(std::uint32_t)));
@@ -197,12 +193,16 @@ void GlBackend::DrawBatch(const RenderPass& pass, size_t index, PixelRect area) 
     const RenderPass::Batch& batch = pass.batches[index];
     const GlProgram& program = ProgramFor(batch.material, pass.shaderPass, batch.texture != nullptr);
     if (!program.usable()) return;
-    program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
-    BindTextures(program, batch);
-    SetBlend(batch.material.blend);
+    Prepare(pass, batch, program);
     glScissor(area.x, area.y, area.width, area.height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(pass.IndexCountOf(index)), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void GlBackend::Prepare(const RenderPass& pass, const RenderPass::Batch& batch, const GlProgram& program) {
+    program.Use(batch.material, pass.worldToClip, RenderPass::AreaOf(pass.target).size());
+    BindTextures(program, batch);
+    SetBlend(batch.material.blend);
 }
 
 const GlProgram& GlBackend::ProgramFor(const Material& material, int pass, bool textured) {

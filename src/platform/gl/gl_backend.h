@@ -36,6 +36,8 @@ private:
     Damage::Shading ShadingOf(const RenderPass& pass, const RenderPass::Batch& batch) override;
 
     void DrawBatch(const RenderPass& pass, size_t index, PixelRect area);
+    /// Makes the program, textures and blend of a batch those that draw.
+    void Prepare(const RenderPass& pass, const RenderPass::Batch& batch, const GlProgram& program);
     void DrawInAreas(const RenderPass& pass, std::span<const PixelRect> areas);
     const GlProgram& ProgramFor(const Material& material, int pass, bool textured);
     void BindTextures(const GlProgram& program, const RenderPass::Batch& batch);
