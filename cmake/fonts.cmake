@@ -10,6 +10,7 @@ function(marivole_link_font file)
 endfunction()
 
 marivole_link_font(Comfortaa-Bold.ttf truetype/comfortaa)
+marivole_link_font(Manrope-SemiBold.ttf truetype/manrope)
 marivole_link_font(Vollkorn-Medium.ttf truetype/vollkorn)
 marivole_link_font(Vollkorn-MediumItalic.ttf truetype/vollkorn)
 marivole_link_font(NotoSansCJK-Regular.ttc opentype/noto noto-cjk)

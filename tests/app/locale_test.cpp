@@ -137,7 +137,8 @@ TEST_P(ShippedLocale, IsDrawnWithTheGamesOwnFaces) {
             for (const auto& [font, italic] :
                  {std::pair(Font::Rounded, false), {Font::Serif, false}, {Font::Serif, true}}) {
                 const bool ownFace = character < kFirstEastAsian && !fallbackServes;
-                const FontFace& face = ownFace ? Fonts::Face(font, italic) : Fonts::FaceFor(character, font, italic);
+                const FontFace& face =
+                    ownFace ? Fonts::OwnFace(character, font, italic) : Fonts::FaceFor(character, font, italic);
                 EXPECT_TRUE(face.Has(character))
                     << key << ": U+" << fmt::format("{:04X}", static_cast<std::uint32_t>(character));
             }

@@ -5,6 +5,7 @@
 #include "host/text/font_face.h"
 #include "host/text/fonts.h"
 #include "host/text/rich_text.h"
+#include "host/text/shaped_text.h"
 #include "host/text/text_layout.h"
 #include "host/text/utf8.h"
 #include "support/host_test.h"
@@ -58,6 +59,42 @@ TEST_F(TextLayoutTest, EveryScriptHasItsGlyphsInEveryFace) {
             EXPECT_FALSE(LayOutText(text + "<i>" + text, {.font = font}, kRoomy).hasMissingGlyph) << text;
         }
         EXPECT_TRUE(LayOutText("\U0001F408", {.font = font}, kRoomy).hasMissingGlyph);
+    }
+}
+
+/// The first letter of the family of each glyph's face: Comfortaa, Manrope, Noto Sans CJK or Vollkorn.
+std::string FamiliesOf(std::string_view text, const TextStyle& style) {
+    std::string families;
+    for (const TextGlyph& glyph : ShapeText(text, style)) families += glyph.face->familyName().substr(0, 1);
+    return families;
+}
+
+/// The rounded face gives the Cyrillic lowercase Bulgarian forms (д as g, т as m), so Cyrillic comes from a second
+/// face there. Digits, stops and spaces keep to the face of the letter beside them; other scripts keep their faces.
+TEST_F(TextLayoutTest, EachScriptTakesItsFaceInTheFamily) {
+    const struct {
+        const char* locale;
+        const char* text;
+        Font font;
+        FontStyle style = FontStyle::Normal;
+        const char* families;
+    } cases[] = {
+        {"ru_RU", "Войти", Font::Rounded, {}, "MMMMM"},
+        {"ru_RU", "«Нет», 5.", Font::Rounded, {}, "MMMMMMMMM"},
+        {"ru_RU", "5 дней", Font::Rounded, {}, "MMMMMM"},
+        {"ru_RU", "Ёжик ждёт", Font::Rounded, {}, "MMMMMMMMM"},
+        {"ru_RU", "SDL · дом", Font::Rounded, {}, "CCCCCCMMM"},
+        {"en_US", "дом", Font::Rounded, {}, "MMM"},
+        {"en_US", "Reset 5.", Font::Rounded, {}, "CCCCCCCC"},
+        {"ru_RU", "Войти", Font::Serif, {}, "VVVVV"},
+        {"ru_RU", "Войти 5", Font::Serif, FontStyle::Italic, "VVVVVVV"},
+        {"ja_JP", "猫1д", Font::Rounded, {}, "NCM"},
+        {"ja_JP", "ね…", Font::Rounded, {}, "NN"},
+        {"ko_KR", "고양이 A", Font::Rounded, {}, "NNNCC"},
+    };
+    for (const auto& c : cases) {
+        Fonts::SetLocale(c.locale);
+        EXPECT_EQ(FamiliesOf(c.text, {.font = c.font, .fontStyle = c.style}), c.families) << c.locale << " " << c.text;
     }
 }
 

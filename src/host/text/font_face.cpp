@@ -61,6 +61,11 @@ bool FontFace::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(_handles->shaper.get(), character, &glyph) != 0;
 }
 
+std::string FontFace::familyName() const {
+    const FT_Face face = _handles->outlines.get();
+    return face && face->family_name ? face->family_name : "";
+}
+
 float FontFace::capHeight() const {
     hb_position_t height = 0;
     hb_ot_metrics_get_position(_handles->shaper.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &height);

@@ -39,6 +39,9 @@ public:
 
     bool Has(char32_t character) const;
 
+    /// As the file names it, such as "Vollkorn"; empty for a file that could not be read.
+    std::string familyName() const;
+
     /// The height of a capital letter as a share of the font size.
     float capHeight() const;
 

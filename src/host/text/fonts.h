@@ -19,11 +19,18 @@ struct Fonts {
     /// A factor on the distance between lines: East Asian characters fill theirs, and need more air.
     static float lineSpacing();
 
-    /// A family without italics gives its upright face.
+    /// The family's main face, which sets its measures. A family without italics gives its upright face.
     static const FontFace& Face(Font font, bool italic = false);
+
+    /// The family's own face for the character: the rounded family draws Cyrillic from a second face.
+    static const FontFace& OwnFace(char32_t character, Font font, bool italic);
 
     /// The family's own face, or the East Asian one where that serves the character better.
     static const FontFace& FaceFor(char32_t character, Font font, bool italic);
+
+    /// As above for a character in a text. A character of no script, as a digit, a stop or a space, follows the
+    /// letter before it (or after it, at the start) into that letter's face, so that a word keeps one face.
+    static const FontFace& FaceFor(std::u32string_view text, size_t index, Font font, bool italic);
 };
 
 }  // namespace marivole

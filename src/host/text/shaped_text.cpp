@@ -69,7 +69,7 @@ private:
     bool IsItalicAt(size_t index) const { return _style.fontStyle == FontStyle::Italic || _text.markup[index].italic; }
 
     const FontFace& FaceAt(size_t index) const {
-        return Fonts::FaceFor(_text.characters[index], _style.font, IsItalicAt(index));
+        return Fonts::FaceFor(_text.characters, index, _style.font, IsItalicAt(index));
     }
 
     void AppendRun(const FontFace& face, size_t begin, size_t end, std::vector<TextGlyph>& glyphs) const {

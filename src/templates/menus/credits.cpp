@@ -65,7 +65,7 @@ void WriteCredits(Roll& roll) {
     roll.Logo("velmor_mark", 0.6f);
     roll.Logo("velmor_name", 0.7f);
     roll.Heading("CREDITS_TYPE");
-    roll.Names({"Vollkorn", "Comfortaa", "Noto Sans CJK"});
+    roll.Names({"Vollkorn", "Comfortaa", "Manrope", "Noto Sans CJK"});
     roll.Heading("CREDITS_SOUND_FONT");
     roll.Names({"FluidR3 General MIDI"});
     roll.Heading("CREDITS_LIBRARIES");
