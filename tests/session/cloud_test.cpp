@@ -439,6 +439,21 @@ TEST_F(CloudTest, CloudValuesOutOfRangeAreSkipped) {
     EXPECT_TRUE(Logged("ignoring the value 256"));
 }
 
+TEST_F(CloudTest, AStoredHighestLevelBeyondTheChapterReachesNoOtherDevice) {
+    Launch("tablet");
+    Win(0, 0, 3);
+    Win(0, 1, 2);
+    Chapter beyond = GameSession::chapters[0];
+    beyond.levelsCompleted = 200;
+    Preferences::SetString(beyond.PrefsKey(), beyond.GetProgressInfoString());
+    LaunchSignedIn("tablet");
+    LaunchSignedIn("phone");
+    EXPECT_EQ(Progress(), "320 - -");
+    EXPECT_EQ(GameSession::chapters[0].levelsCompleted, 3) << "the chapter has three levels";
+    EXPECT_TRUE(GameSession::IsLevelUnlocked(0, 2));
+    EXPECT_FALSE(Logged("ignoring the value"));
+}
+
 TEST_F(CloudTest, AchievementsNeedASignInAndShowOnEveryDevice) {
     std::vector<bool> results;
     const auto unlock = [&](AchievementID id) {
