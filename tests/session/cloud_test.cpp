@@ -188,6 +188,11 @@ TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
         {"A+ c03 B+ A+ r A- w012 B- w001 B+ A+", "020 - -"},
         {"A+ c03 B+ A- r w001 A+", "100 - -"},
         {"A+ w003 B+ A+ r B+ r w011 A+", "010 - -"},
+        // An install that an earlier build left without a count obeys a pending reset. Once stars are won again it
+        // cannot tell the reset from its own progress, as before resets were counted.
+        {"A+ c03 B+ k A+ r B+", "000 - -"},
+        {"A+ c03 B+ k A+ r w012 B+", "333 000 -"},
+        {"A+ c03 B+ k B+ A+ r B+", "000 - -"},
         // A commit that fails or is set aside leaves what this device knows of the saved game as it was.
         {"A+ w003 A+ fr w013 . r =000", "000 - -"},
         {"A+ w003 A+ f0 w013 . r =000", "000 - -"},
