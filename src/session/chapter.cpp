@@ -190,8 +190,9 @@ void Chapter::LoadProgressInfo(BinaryReader& stream) {
     ReadBlock(stream, savedLevels + savedBonus, tries);
     ReadBlock(stream, savedLevels + savedBonus, retries);
     ReadBlock(stream, savedLevels, solutions);
-    // A damaged record must not make a level worth more than a perfect game.
+    // A damaged record must not make a level worth more than a perfect game, nor open levels the chapter lacks.
     for (std::uint8_t& stars : levelStars) stars = std::min<std::uint8_t>(stars, kMaxStars);
+    levelsCompleted = static_cast<std::uint8_t>(std::min<int>(levelsCompleted, levelCount));
 }
 
 void Chapter::MergeFromSavedString(std::string_view text) {

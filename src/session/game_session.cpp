@@ -56,6 +56,7 @@ std::int64_t GameSession::sessionStartTime = TicksNow().count();
 
 void GameSession::StartSession() {
     const bool migrationDue = DetectFreeEdition();
+    NoteUncountedResets();
     sessionCount = Preferences::Increment(kSessionCount);
     lastPlayedLevel = "Menu";
     totalPlayTime = Preferences::GetInt(kTotalPlayTime);

@@ -89,6 +89,8 @@ struct GameSession {
     /// account for the first time holds none of its progress, and keeps its own. Returns false while the cloud has not
     /// heard of a reset made here: what it holds is older than the reset, and is replaced rather than merged.
     static bool TakeInResets();
+    /// Marks an install whose progress met the account before resets were counted, so that it obeys a pending one.
+    static void NoteUncountedResets();
     /// Puts all the progress into the cloud's keys. A pending reset stays pending.
     static void WriteProgressToCloud();
     static void ComputeTotalStars();

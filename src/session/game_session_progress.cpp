@@ -17,6 +17,10 @@ constexpr std::string_view kCloudMaxUnlockedChapter = "maxUnlockedChapter";
 /// The player's resets on the account, and those of them that the progress on this device has taken in.
 constexpr std::string_view kCloudResetCount = "resetCount";
 constexpr std::string_view kResetCount = "ProgressResetCount";
+/// Set by every sign-in that succeeded, by this build and by earlier ones.
+constexpr std::string_view kSignedInBefore = "TrySilentAuthentication";
+/// The count of an install that met the account under a build that did not count resets: it obeys a pending reset.
+constexpr int kResetsUncounted = -1;
 
 /// Returns whether the name is new.
 bool AddFlagCondition(std::string_view name) {
@@ -38,9 +42,20 @@ void ClearLocalProgress() {
 
 }  // namespace
 
+void GameSession::NoteUncountedResets() {
+    // Only a sign-in at an earlier launch can have brought the account's progress here.
+    if (!Preferences::HasKey(kResetCount) && Preferences::GetInt(kSignedInBefore) != 0) {
+        Preferences::SetInt(kResetCount, kResetsUncounted);
+    }
+}
+
 bool GameSession::TakeInResets() {
     const int account = PlayerPrefsCloud::GetInt(kCloudResetCount);
-    const int mine = Preferences::GetInt(kResetCount, account);
+    int mine = Preferences::GetInt(kResetCount, account);
+    if (mine == kResetsUncounted) {
+        // The reset is pending until stars are won again, and then this install's progress is as good as any.
+        mine = PlayerPrefsCloud::GetInt(Chapter::kCloudResetProgress) == 1 ? account - 1 : account;
+    }
     if (account > mine) ClearLocalProgress();
     Preferences::SetInt(kResetCount, std::max(account, mine));
     return account >= mine;

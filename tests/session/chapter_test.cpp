@@ -73,6 +73,17 @@ TEST_F(ChapterTest, StoredStarsCountForThreeAtMost) {
     EXPECT_EQ(chapter.totalStars(), 4);
 }
 
+TEST_F(ChapterTest, AStoredHighestLevelReachesTheChaptersLastLevelAtMost) {
+    // Unlocking the last level's successor leaves it at the level count, which stays as it is.
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {200, 2}, {255, 2}};
+    for (const auto& [stored, expected] : cases) {
+        Bytes record = kRecord;
+        record[12] = static_cast<std::uint8_t>(stored);
+        EXPECT_EQ(Loaded(2, 1, record).levelsCompleted, expected) << stored;
+        EXPECT_EQ(Loaded(1, 0, record).levelsCompleted, std::min(expected, 1)) << stored;
+    }
+}
+
 TEST_F(ChapterTest, ABadRecordIsLoggedAndChangesNothing) {
     const auto withByte = [](std::size_t offset, std::uint8_t value) {
         Bytes record = kRecord;

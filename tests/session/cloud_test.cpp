@@ -1,5 +1,10 @@
+#include <cctype>
+#include <optional>
+
 #include "host/core/strings.h"
 #include "host/files/binary_writer.h"
+#include "host/files/file_system.h"
+#include "host/files/preferences.h"
 #include "host/scene/entity.h"
 #include "host/services/services.h"
 #include "session/game_session.h"
@@ -14,6 +19,36 @@ namespace {
 
 using Request = FolderGameServices::Request;
 using AchievementID = AchievementManager::AchievementID;
+
+/// The services folder as a full disk or a read-only folder makes it: the Nth change to it fails and leaves half of a
+/// write behind, or every change fails.
+class FailingFiles : public FileSystem {
+public:
+    static FailingFiles FullAt(int change) { return FailingFiles(change, false); }
+    static FailingFiles ReadOnly() { return FailingFiles(0, true); }
+
+    std::error_code Write(const Path& path, ByteView content) override {
+        if (!Fails()) return FileSystem::Write(path, content);
+        if (!_readOnly) FileSystem::Write(path, content.first(content.size() / 2));
+        return _error;
+    }
+    std::error_code Rename(const Path& from, const Path& to) override {
+        return Fails() ? _error : FileSystem::Rename(from, to);
+    }
+    std::error_code Remove(const Path& path) override { return Fails() ? _error : FileSystem::Remove(path); }
+
+private:
+    FailingFiles(int failAt, bool readOnly)
+        : _left(failAt),
+          _readOnly(readOnly),
+          _error(std::make_error_code(readOnly ? std::errc::read_only_file_system : std::errc::no_space_on_device)) {}
+
+    bool Fails() { return _readOnly || _left-- == 0; }
+
+    int _left;
+    bool _readOnly;
+    std::error_code _error;
+};
 
 Bytes Blob(int count, const std::vector<std::string>& strings) {
     BinaryWriter writer;
@@ -47,11 +82,36 @@ protected:
         other.DeliverCompletions();
     }
 
+    /// Has another device commit the saved game as it is, with a longer played time, so that a commit under way is
+    /// set aside for it.
+    void CommitOverSavedGame(int times) {
+        for (int i = 0; i < times; ++i) CommitOverSavedGame();
+    }
+    void CommitOverSavedGame() {
+        FolderGameServices other(folder.path() / "account");
+        other.Activate({.savedGames = true});
+        other.Authenticate([](bool) {});
+        other.OpenSavedGame(GPGManager::savedGameFilename, [&](RequestStatus, const SavedGame& game) {
+            other.ReadSavedGame(game, [&, game](RequestStatus, const Bytes& data) {
+                SavedGame longer = game;
+                longer.playedTime = std::chrono::hours(1000);
+                other.CommitSavedGame(longer, data, [](RequestStatus, const SavedGame&) {});
+            });
+        });
+        for (int i = 0; i < 3; ++i) other.DeliverCompletions();
+    }
+
     /// Plays a script on devices that share the account, and whose names begin with `prefix`. "A-" relaunches device
     /// A without the services once what the running one asked for has been saved, "A+" relaunches it and signs in,
     /// "A*" too but goes on before the saved game has been read; "w013" wins chapter 0, level 1 with three stars, "c02"
-    /// all of chapter 0 with two, and "r" resets the progress as the settings do.
+    /// all of chapter 0 with two, "r" resets the progress as the settings do, "." lets what was asked for be done, and
+    /// "=300" expects chapter 0's stars once it is.
+    /// "k" makes the running device one that an earlier build, which did not count resets, left behind. From "fr" on
+    /// the services folder is read-only, from "f2" on its disk is full at the third change; "fs2" has another device
+    /// commit twice while the next win is written, so that its commit is set aside; "fo" ends these.
     void Play(std::string_view script, const std::string& prefix) {
+        std::optional<FailingFiles> files;
+        int setAside = 0;
         for (const std::string& step : Split(script, ' ')) {
             const auto digit = [&](int i) { return step[i] - '0'; };
             const std::string device = prefix + step[0];
@@ -62,9 +122,33 @@ protected:
             if (step[1] == '*') PlatformManager::Instance->SignIn();
             if (step[1] == '+') LaunchSignedIn(device);
             if (step[0] == 'w') Win(digit(1), digit(2), digit(3));
+            if (step[0] == 'w' && setAside > 0) {
+                RunFrames(2);
+                CommitOverSavedGame(std::exchange(setAside, 0));
+            }
             if (step[0] == 'c') WinChapter(digit(1), digit(2));
             if (step[0] == 'r') GameSession::ResetProgressOnEveryDevice();
+            if (step[0] == '.') Settle();
+            if (step[0] == '=') {
+                Settle();
+                EXPECT_EQ(Split(Progress(), ' ')[0], step.substr(1)) << script << ", at " << step;
+            }
+            if (step[0] == 'k') {
+                Preferences::DeleteKey("ProgressResetCount");
+                Preferences::Save();
+            }
+            if (step[0] == 'f') {
+                Settle();
+                files.reset();
+                setAside = step[1] == 's' ? digit(2) : 0;
+                if (step[1] == 'r') files = FailingFiles::ReadOnly();
+                if (std::isdigit(step[1])) files = FailingFiles::FullAt(digit(1));
+                Services::DesktopGames().files = files ? &*files : &FileSystem::Disk();
+            }
         }
+        Settle();
+        Services::DesktopGames().files = &FileSystem::Disk();
+        TakeErrors();
     }
 };
 
@@ -104,6 +188,21 @@ TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
         {"A+ c03 B+ A+ r A- w012 B- w001 B+ A+", "020 - -"},
         {"A+ c03 B+ A- r w001 A+", "100 - -"},
         {"A+ w003 B+ A+ r B+ r w011 A+", "010 - -"},
+        // An install that an earlier build left without a count obeys a pending reset. Once stars are won again it
+        // cannot tell the reset from its own progress, as before resets were counted.
+        {"A+ c03 B+ k A+ r B+", "000 - -"},
+        {"A+ c03 B+ k A+ r w012 B+", "333 000 -"},
+        {"A+ c03 B+ k B+ A+ r B+", "000 - -"},
+        // A commit that fails or is set aside leaves what this device knows of the saved game as it was.
+        {"A+ w003 A+ fr w013 . r =000", "000 - -"},
+        {"A+ w003 A+ f0 w013 . r =000", "000 - -"},
+        {"A+ w003 A+ f1 w013 . r =000", "000 - -"},
+        {"A+ w003 A+ f2 w013 . r =000", "000 - -"},
+        {"A+ w003 A+ f3 w013 . r =000", "000 - -"},
+        {"A+ w003 A+ f4 w013 . r =000", "000 - -"},
+        {"A+ w003 A+ f5 w013 . r =000", "000 - -"},
+        {"A+ w003 A+ fs1 w013 . r =000", "000 - -"},
+        {"A+ w003 A+ fs2 w013 . r =000", "000 - -"},
     };
     int run = 0;
     for (const auto& [script, expected] : cases) {
@@ -343,6 +442,21 @@ TEST_F(CloudTest, CloudValuesOutOfRangeAreSkipped) {
     EXPECT_EQ(GameSession::chapters[1].levelsCompleted, 0);
     EXPECT_EQ(GameSession::chapters[2].levelsCompleted, 0) << "the chapter has three levels";
     EXPECT_TRUE(Logged("ignoring the value 256"));
+}
+
+TEST_F(CloudTest, AStoredHighestLevelBeyondTheChapterReachesNoOtherDevice) {
+    Launch("tablet");
+    Win(0, 0, 3);
+    Win(0, 1, 2);
+    Chapter beyond = GameSession::chapters[0];
+    beyond.levelsCompleted = 200;
+    Preferences::SetString(beyond.PrefsKey(), beyond.GetProgressInfoString());
+    LaunchSignedIn("tablet");
+    LaunchSignedIn("phone");
+    EXPECT_EQ(Progress(), "320 - -");
+    EXPECT_EQ(GameSession::chapters[0].levelsCompleted, 3) << "the chapter has three levels";
+    EXPECT_TRUE(GameSession::IsLevelUnlocked(0, 2));
+    EXPECT_FALSE(Logged("ignoring the value"));
 }
 
 TEST_F(CloudTest, AchievementsNeedASignInAndShowOnEveryDevice) {

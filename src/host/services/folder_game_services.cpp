@@ -38,7 +38,7 @@ void FolderGameServices::Activate(Configuration configuration) {
 
 void FolderGameServices::Authenticate(Completion done) {
     _pending.emplace_back([this, done = std::move(done)] {
-        const bool reachable = _folder.empty() || !FileSystem::Disk().CreateFolder(_folder);
+        const bool reachable = _folder.empty() || !files->CreateFolder(_folder);
         _signedIn = _active && reachable && !failing.contains(Request::SignIn);
         done(_signedIn);
     });
@@ -84,7 +84,7 @@ void FolderGameServices::ReportProgress(const std::string& achievementId, float 
 
 FolderGameServices::Achievements FolderGameServices::LoadAchievements() const {
     Achievements achievements;
-    const Json stored = StoredFile(_folder, kAchievementsFile).LoadJson();
+    const Json stored = StoredFile(_folder, kAchievementsFile, *files).LoadJson();
     for (const auto& [id, percent] : stored.items()) {
         if (percent.is_number()) achievements[id] = percent.get<float>();
     }
@@ -98,7 +98,7 @@ RequestStatus FolderGameServices::Admit(Request request, const std::string& save
 }
 
 StoredFile FolderGameServices::SavedGameFile(const std::string& name) const {
-    return {_folder, name};
+    return {_folder, name, *files};
 }
 
 FolderGameServices::Record FolderGameServices::LoadRecord(const std::string& name) const {
@@ -135,7 +135,7 @@ bool FolderGameServices::RaiseAchievement(const std::string& achievementId, floa
     percent = std::min(percent, kFullProgress);
     if (percent <= achievements[achievementId]) return true;
     achievements[achievementId] = percent;
-    return StoredFile(_folder, kAchievementsFile).SaveJson(achievements);
+    return StoredFile(_folder, kAchievementsFile, *files).SaveJson(achievements);
 }
 
 }  // namespace marivole

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/files/file_system.h"
 #include "host/services/game_services.h"
 
 namespace marivole {
@@ -30,6 +31,8 @@ public:
     std::function<void(const Achievements&)> achievementsScreen;
     /// Requests of these kinds fail, as they might on a bad network.
     std::set<Request> failing;
+    /// Where the folder's files are changed, so that a test can fill the disk or make the folder read-only.
+    FileSystem* files = &FileSystem::Disk();
 
     /// Carries out the requests made before this call, in order. Called once a frame.
     void DeliverCompletions();

@@ -193,6 +193,7 @@ void GPGManager::OnOpenedForDelete(RequestStatus status, const SavedGame& game) 
     savedDataDictionary.emplace();
     _known.clear();
     _knownRevision.reset();
+    _committingGame.reset();
 }
 
 void GPGManager::OnDataRead(RequestStatus status, const Bytes& data) {
@@ -210,8 +211,19 @@ void GPGManager::OnDataRead(RequestStatus status, const Bytes& data) {
 }
 
 void GPGManager::OnCommitted(RequestStatus status, const SavedGame& game) {
-    // A commit that failed, or that the services set aside for another device's, leaves the saved game unknown.
-    if (!LogOutcome(status, kWrite) || game.revision != _knownRevision) _knownRevision.reset();
+    // One set aside for another device's completes with that device's saved game, whose revision may be the same.
+    const bool landed = LogOutcome(status, kWrite) && _committingGame && game.revision == _committingGame->revision &&
+                        game.playedTime == _committingGame->playedTime &&
+                        game.description == _committingGame->description;
+    if (landed) {
+        _known = std::move(_committing);
+        _knownRevision = game.revision;
+    } else {
+        // The saved game holds what it held, or another device's: it is read before the next write.
+        _knownRevision.reset();
+    }
+    _committing.clear();
+    _committingGame.reset();
     SessionScreen::Current().HideLoadingIndicator();
 }
 
@@ -257,8 +269,9 @@ Routine GPGManager::_WritePairs(Dictionary dictionary, SavedGame update) {
         writer.WriteString(value);
         co_await NextFrame();
     }
-    _known = std::move(dictionary);
-    _knownRevision = update.revision + 1;
+    _committing = std::move(dictionary);
+    _committingGame = update;
+    ++_committingGame->revision;
     Services::Games().CommitSavedGame(update, writer.bytes(), WhileAlive(&GPGManager::OnCommitted));
 }
 

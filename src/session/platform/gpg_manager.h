@@ -48,10 +48,14 @@ private:
 
     /// Nothing until a read has finished, and never half of one.
     std::optional<Dictionary> savedDataDictionary;
-    /// The saved game as this device last read or wrote it, and its revision then. What the dictionary holds beyond
-    /// it are this device's own changes, which outlive a read of what another device saved.
+    /// The saved game as this device last read it or saw its write land, and its revision then. What the dictionary
+    /// holds beyond it are this device's own changes, which outlive a read of what another device saved.
     Dictionary _known;
     std::optional<int> _knownRevision;
+    /// The pairs of the commit under way, and the saved game they make if it lands. They become known only then: a
+    /// commit that fails or is set aside leaves the saved game as it was.
+    Dictionary _committing;
+    std::optional<SavedGame> _committingGame;
     /// The revision of the saved game that the read under way opened.
     int _readRevision = 0;
     /// The one read or write under way.
