@@ -94,6 +94,44 @@ TEST_F(BoxesTest, OnlyTheTopmostBoxTakesAKey) {
     }
 }
 
+TEST_F(BoxesTest, AHiddenOrMinimisedBoxLeavesTheKeysToTheShownOneBeneath) {
+    // Each letter is a box, from the lowest up: S shown, H hidden, M minimised. The key is the shown top one's.
+    const struct {
+        const char* boxes;
+        char answers;
+    } kCases[] = {
+        {"SH", 'a'},  {"SM", 'a'},  {"SHM", 'a'}, {"SMH", 'a'}, {"SSH", 'b'},
+        {"SHS", 'c'}, {"HSM", 'b'}, {"MSH", 'b'}, {"SSM", 'b'},
+    };
+    for (const auto& [boxes, expected] : kCases) {
+        // Boxes update in the order they were made, so they are made from the top down and from the bottom up.
+        for (const bool topMadeFirst : {false, true}) {
+            const int count = static_cast<int>(std::string_view(boxes).size());
+            std::vector<ConfirmationBox*> stack(count);
+            for (int made = 0; made < count; ++made) {
+                const int place = topMadeFirst ? count - 1 - made : made;
+                stack[place] = WindowA::Create<ConfirmationBox>("UI/ConfirmationBox");
+                stack[place]->OnDefaultButtonPressedAction.Subscribe(
+                    nullptr, [this, place] { answers += static_cast<char>('a' + place); });
+            }
+            for (ConfirmationBox* box : stack) box->ShowModal();
+            RunSeconds(0.5f);
+            for (int place = 0; place < count; ++place) {
+                if (boxes[place] == 'H') stack[place]->ShowModal(false);
+                if (boxes[place] == 'M') stack[place]->Minimize();
+            }
+            RunSeconds(0.5f);
+            PressKey(Key::Return);
+            RunSeconds(0.5f);
+            EXPECT_EQ(answers, std::string(1, expected)) << boxes << (topMadeFirst ? " top made first" : "");
+
+            desktop.CloseAllModals();
+            RunSeconds(1);
+            answers.clear();
+        }
+    }
+}
+
 TEST_F(BoxesTest, TheOverlaysWaitForTheLastBoxEvenBehindTheQuitQuestion) {
     DesktopUtils::ShowMessageBox("Saved");
     RunSeconds(0.5f);
