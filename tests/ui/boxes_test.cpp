@@ -7,6 +7,7 @@
 #include "session/locale.h"
 #include "session/platform/platform_manager.h"
 #include "templates/ui/frames.h"
+#include "templates/ui/look.h"
 #include "ui/boxes/achievements_box.h"
 #include "ui/boxes/confirmation_box.h"
 #include "ui/boxes/desktop_utils.h"
@@ -215,6 +216,37 @@ TEST_F(BoxesTest, ABoxOrATooltipWithoutItsTemplateOrItsPartsIsLoggedAndDoesWitho
                     HasSubstr("continue button"), HasSubstr("message"), HasSubstr("chapter complete text"),
                     HasSubstr("chapter available text"), HasSubstr("UI/FreemiumToPremiumRewardBox"),
                     HasSubstr("UI/GenericTooltipUpwardsMiddle"), HasSubstr("UI/GenericTooltipDownwardsMiddle")));
+}
+
+TEST_F(BoxesTest, ALoadingIndicatorWithoutItsTemplateOrItsPartsIsLoggedAndDoesWithout) {
+    const Sprite* const frame = UiSprite("loading/00");
+    const struct {
+        const char* lacking;
+        Templates::Recipe build;
+    } kCases[] = {
+        {"UI/LoadingThingy", [](Entity&) {}},
+        {"indicator",
+         [frame](Entity& root) {
+             auto& loading = MakeWindow<LoadingThingy>(root);
+             loading.message = &AddText(root, "Message", Placement(), "");
+             loading.frames = {frame, frame};
+         }},
+        {"message",
+         [frame](Entity& root) {
+             auto& loading = MakeWindow<LoadingThingy>(root);
+             loading.indicator = &AddImage(root, "Indicator", Placement(), kWhite);
+             loading.frames = {frame, frame};
+         }},
+    };
+    for (const auto& [lacking, build] : kCases) {
+        Templates::Register("UI/LoadingThingy", build);
+        DesktopUtils::ShowLoadingIndicator(false, false, "Signing in");
+        RunSeconds(1);
+        DesktopUtils::HideLoadingIndicator();
+        RunSeconds(1);
+        EXPECT_EQ(WindowNames(), "") << lacking;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(lacking)));
+    }
 }
 
 TEST_F(BoxesTest, TheAchievementsWithoutTheirTemplateOrItsPartsAreLoggedAndDoWithout) {
