@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "host/animation/tween.h"
 #include "host/input/input.h"
 #include "host/input/screen.h"
 #include "host/scene/templates.h"
@@ -197,6 +198,65 @@ TEST_F(AmbientTest, AnIdleFaceUsesEveryTriggerAndAStepCallsItBack) {
     face.setPosition(kRight * 2.0f);
     RunFrames(2);
     EXPECT_EQ(animator.state(), "Idle");
+}
+
+// On the board the figure stays behind while its character glides a cell, and is put back on it when the glide ends.
+TEST_F(AmbientTest, AFaceDropsItsLookAsTheStepBegins) {
+    constexpr float kCell = 10;
+    constexpr float kGlide = 0.26f;
+    enum class Act { EyesBlink, EyesGlance, FaceBlink, FaceGlance };
+    struct Case {
+        Act act;
+        /// When to look again after the step began, and what the look is then at rest.
+        float after;
+    };
+    const Case kCases[] = {
+        {Act::EyesBlink, 0.15f}, {Act::EyesGlance, 1}, {Act::FaceBlink, 0.15f}, {Act::FaceGlance, 0.15f}};
+    for (const auto& [act, after] : kCases) {
+        for (const int framesBefore : {1, 10, 30}) {
+            const std::string label =
+                fmt::format("act {}, {} frames before the step", static_cast<int>(act), framesBefore);
+            Entity& character = Entity::Create("Character");
+            Entity& figure = Entity::Create("Figure");
+            Entity& face = figure.AddChild("Face");
+            Ref<Entity> shut;
+            Animator* animator = nullptr;
+            IdleFace* idle = nullptr;
+            if (act == Act::EyesBlink || act == Act::EyesGlance) {
+                auto& eyes = face.Add<EyesBehaviour>();
+                shut = eyes.eyesBlink = &face.AddChild("Shut");
+                idle = &eyes;
+            } else {
+                animator = &face.Add<Animator>();
+                StateMachine machine;
+                for (const char* state : {"Idle", "Blink", "LookLeft"}) machine.Triggered(state, AnimationClip());
+                animator->SetMachine(machine);
+                idle = &face.Add<FaceBehaviour>();
+            }
+            idle->character = &character;
+            const auto atRest = [&] {
+                if (animator) return animator->state() == "Idle";
+                return !shut->active() && Same(face.localPosition(), Vec3(0));
+            };
+            RunFrames(2);
+            act == Act::EyesGlance || act == Act::FaceGlance ? idle->Look(kLeft, 0, 1) : idle->Blink();
+            RunFrames(framesBefore);
+            if (act != Act::EyesGlance) {
+                EXPECT_FALSE(atRest()) << label;
+            }
+
+            Tween::Move(character, kRight * kCell, kGlide);
+            RunSeconds(std::min(after, kGlide));
+            if (after > kGlide) {
+                figure.setPosition(character.position());
+                RunSeconds(after - kGlide);
+            }
+            EXPECT_TRUE(atRest()) << label;
+            character.Destroy();
+            figure.Destroy();
+            RunFrames();
+        }
+    }
 }
 
 // The eyes draw nothing: the figure shows their look, unless its own animation says something of the face.

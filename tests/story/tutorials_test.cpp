@@ -234,19 +234,23 @@ TEST_F(TutorialTest, ATipLiftsItsDimmerHoweverItEnds) {
     const std::function<void(ShowUITutorial&)> endings[] = {
         [](ShowUITutorial& tip) { tip.Close(); },
         [](ShowUITutorial& tip) { tip.entity().setActive(false); },
+        [](ShowUITutorial& tip) { tip.entity().parent()->setActive(false); },
+        [](ShowUITutorial& tip) { tip.setEnabled(false); },
         [](ShowUITutorial& tip) { tip.DestroyComponent(); },
         [this](ShowUITutorial&) { Do("key back"); },
     };
-    for (const auto& end : endings) {
-        Enter();
-        ShowUITutorial& tip = AddTip("TopBar", "tooltip; highlight; closebutton");
-        tip.activateOnStart = true;
-        Do("wait 1");
-        EXPECT_TRUE(dimmer().blocksInput());
-        end(tip);
-        Desktop::main()->ShowOverlays(true);
-        Do("wait 1");
-        EXPECT_TRUE(IsClear() && !dimmer().blocksInput());
+    for (const char* directives : {"tooltip; highlight; closebutton", "highlight", "highlight PauseButton"}) {
+        for (size_t ending = 0; ending < std::size(endings); ++ending) {
+            Enter();
+            ShowUITutorial& tip = AddTip("TopBar", directives);
+            tip.activateOnStart = true;
+            Do("wait 1");
+            EXPECT_TRUE(dimmer().blocksInput());
+            endings[ending](tip);
+            Desktop::main()->ShowOverlays(true);
+            Do("wait 1");
+            EXPECT_TRUE(IsClear() && !dimmer().blocksInput()) << directives << ", ending " << ending;
+        }
     }
 }
 

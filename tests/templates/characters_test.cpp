@@ -3,6 +3,8 @@
 
 #include "host/animation/skeleton_animation.h"
 #include "host/scene/scene.h"
+#include "rules/player.h"
+#include "scenery/ambient/faces.h"
 #include "support/play_fixture.h"
 
 namespace marivole {
@@ -34,6 +36,18 @@ TEST_F(CharactersTest, TheChildrensFacesGlanceAsideWhileTheyStandStill) {
         const auto glances = std::ranges::count_if(
             faces, [](const std::string& face) { return face.find("glance") != std::string::npos; });
         EXPECT_GE(glances, 1) << figure->entity().name;
+    }
+}
+
+// The figures stay behind while the children glide, so their faces must go by the children themselves.
+TEST_F(CharactersTest, TheChildrensFacesFollowTheChildrenAndNotTheirFigures) {
+    Do("level 1 3");
+    const std::vector<IdleFace*> faces = Scene::FindAll<IdleFace>();
+    ASSERT_EQ(faces.size(), 2u);
+    for (const IdleFace* face : faces) {
+        const Player* child = face->character ? face->character->Get<Player>() : nullptr;
+        ASSERT_TRUE(child) << face->entity().name;
+        EXPECT_TRUE(child->avatar() && face->entity().IsBelow(*child->avatar())) << face->entity().name;
     }
 }
 

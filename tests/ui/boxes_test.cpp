@@ -7,6 +7,7 @@
 #include "session/locale.h"
 #include "session/platform/platform_manager.h"
 #include "templates/ui/frames.h"
+#include "templates/ui/look.h"
 #include "ui/boxes/achievements_box.h"
 #include "ui/boxes/confirmation_box.h"
 #include "ui/boxes/desktop_utils.h"
@@ -86,6 +87,44 @@ TEST_F(BoxesTest, OnlyTheTopmostBoxTakesAKey) {
             EXPECT_EQ(answers, "upper") << static_cast<int>(key) << (madeFirst ? " made first" : "");
             EXPECT_FALSE(Device::QuitRequested());
             EXPECT_EQ(WindowNames(), "ModalsBackground ConfirmationBox") << "the quit question stays";
+
+            desktop.CloseAllModals();
+            RunSeconds(1);
+            answers.clear();
+        }
+    }
+}
+
+TEST_F(BoxesTest, AHiddenOrMinimisedBoxLeavesTheKeysToTheShownOneBeneath) {
+    // Each letter is a box, from the lowest up: S shown, H hidden, M minimised. The key is the shown top one's.
+    const struct {
+        const char* boxes;
+        char answers;
+    } kCases[] = {
+        {"SH", 'a'},  {"SM", 'a'},  {"SHM", 'a'}, {"SMH", 'a'}, {"SSH", 'b'},
+        {"SHS", 'c'}, {"HSM", 'b'}, {"MSH", 'b'}, {"SSM", 'b'},
+    };
+    for (const auto& [boxes, expected] : kCases) {
+        // Boxes update in the order they were made, so they are made from the top down and from the bottom up.
+        for (const bool topMadeFirst : {false, true}) {
+            const int count = static_cast<int>(std::string_view(boxes).size());
+            std::vector<ConfirmationBox*> stack(count);
+            for (int made = 0; made < count; ++made) {
+                const int place = topMadeFirst ? count - 1 - made : made;
+                stack[place] = WindowA::Create<ConfirmationBox>("UI/ConfirmationBox");
+                stack[place]->OnDefaultButtonPressedAction.Subscribe(
+                    nullptr, [this, place] { answers += static_cast<char>('a' + place); });
+            }
+            for (ConfirmationBox* box : stack) box->ShowModal();
+            RunSeconds(0.5f);
+            for (int place = 0; place < count; ++place) {
+                if (boxes[place] == 'H') stack[place]->ShowModal(false);
+                if (boxes[place] == 'M') stack[place]->Minimize();
+            }
+            RunSeconds(0.5f);
+            PressKey(Key::Return);
+            RunSeconds(0.5f);
+            EXPECT_EQ(answers, std::string(1, expected)) << boxes << (topMadeFirst ? " top made first" : "");
 
             desktop.CloseAllModals();
             RunSeconds(1);
@@ -177,6 +216,37 @@ TEST_F(BoxesTest, ABoxOrATooltipWithoutItsTemplateOrItsPartsIsLoggedAndDoesWitho
                     HasSubstr("continue button"), HasSubstr("message"), HasSubstr("chapter complete text"),
                     HasSubstr("chapter available text"), HasSubstr("UI/FreemiumToPremiumRewardBox"),
                     HasSubstr("UI/GenericTooltipUpwardsMiddle"), HasSubstr("UI/GenericTooltipDownwardsMiddle")));
+}
+
+TEST_F(BoxesTest, ALoadingIndicatorWithoutItsTemplateOrItsPartsIsLoggedAndDoesWithout) {
+    const Sprite* const frame = UiSprite("loading/00");
+    const struct {
+        const char* lacking;
+        Templates::Recipe build;
+    } kCases[] = {
+        {"UI/LoadingThingy", [](Entity&) {}},
+        {"indicator",
+         [frame](Entity& root) {
+             auto& loading = MakeWindow<LoadingThingy>(root);
+             loading.message = &AddText(root, "Message", Placement(), "");
+             loading.frames = {frame, frame};
+         }},
+        {"message",
+         [frame](Entity& root) {
+             auto& loading = MakeWindow<LoadingThingy>(root);
+             loading.indicator = &AddImage(root, "Indicator", Placement(), kWhite);
+             loading.frames = {frame, frame};
+         }},
+    };
+    for (const auto& [lacking, build] : kCases) {
+        Templates::Register("UI/LoadingThingy", build);
+        DesktopUtils::ShowLoadingIndicator(false, false, "Signing in");
+        RunSeconds(1);
+        DesktopUtils::HideLoadingIndicator();
+        RunSeconds(1);
+        EXPECT_EQ(WindowNames(), "") << lacking;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(lacking)));
+    }
 }
 
 TEST_F(BoxesTest, TheAchievementsWithoutTheirTemplateOrItsPartsAreLoggedAndDoWithout) {

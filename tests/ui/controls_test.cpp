@@ -8,6 +8,7 @@
 #include "session/game_session.h"
 #include "ui/controls/generic_tooltip.h"
 #include "ui/desktop_fixture.h"
+#include "ui/effects/inactive_effects.h"
 #include "ui/widgets/click_actions.h"
 #include "ui/widgets/icons.h"
 #include "ui/widgets/saga_buttons.h"
@@ -267,6 +268,56 @@ TEST_F(ControlsTest, ATapOnATabShowsItsPage) {
     Tap("OFF tab button");
     RunSeconds(1);
     EXPECT_TRUE(Canvas::FindVisible("OFF picture")) << "the other pages stay";
+}
+
+TEST_F(ControlsTest, ContentsPutIntoATabStayBehindUntilItIsShown) {
+    const std::string kKeys[] = {"ON", "OFF", "BUTTON_OK"};
+    for (int shown = 0; shown < 3; ++shown) {
+        for (int filled = 0; filled < 3; ++filled) {
+            const std::string label = kKeys[filled] + " filled while " + kKeys[shown] + " is shown";
+            TabbedWidget& tabs = AddTabs(screen, "Tabs", Placement::Centered({300, 400}));
+            // The pictures catch the pointer, so that a tap tells which page lies on top.
+            for (const std::string& key : kKeys) {
+                AddPicture(AddTabPage(tabs, key), key + " picture", Spot::Centre(), "star").catchesPointer = true;
+            }
+            RunFrames(3);
+            Tap(kKeys[shown] + " tab button");
+            RunSeconds(1);
+
+            Entity& old = *tabs.tabsInformation[filled].contents;
+            UiRect::Of(old).Place(Placement::Stretch(10));
+            const int place = old.siblingIndex();
+            const Rect area = desktop.GetAbsoluteRect(UiRect::Of(old));
+            Entity& page = AddRect(screen, "New page", Placement::Centered({50, 50}));
+            page.setLocalScale(2);
+            auto& newWidget = page.Add<Widget>();
+            page.Add<UiGroup>();
+            page.Add<FadeInactive>().inactiveAlpha = 0;
+            AddPicture(page, "New picture", Spot::Centre(), "star").catchesPointer = true;
+            const Widget* touched = nullptr;
+            for (const TabbedWidget::TabInfo& tab : tabs.tabsInformation) {
+                tab.contents->Get<Widget>()->OnTouchUp.Subscribe(nullptr, [&](Widget& by, Vec2) { touched = &by; });
+            }
+            newWidget.OnTouchUp.Subscribe(nullptr, [&](Widget& by, Vec2) { touched = &by; });
+            tabs.tabsInformation[filled].AddContents(page);
+            RunSeconds(1);
+            EXPECT_EQ(page.siblingIndex(), place) << label;
+            EXPECT_TRUE(Near(desktop.GetAbsoluteRect(UiRect::Of(page)).center(), area.center())) << label;
+            EXPECT_TRUE(Near(desktop.GetAbsoluteRect(UiRect::Of(page)).size(), area.size())) << label;
+            EXPECT_EQ(!!Canvas::FindVisible("New picture"), filled == shown) << label;
+            EXPECT_TRUE(Canvas::FindVisible(filled == shown ? "New picture" : kKeys[shown] + " picture")) << label;
+            Tap(area.center());
+            EXPECT_EQ(touched, tabs.tabsInformation[shown].contents->Get<Widget>()) << label;
+
+            Tap(kKeys[filled] + " tab button");
+            RunSeconds(1);
+            EXPECT_TRUE(Canvas::FindVisible("New picture")) << label;
+            Tap(area.center());
+            EXPECT_EQ(touched, &newWidget) << label;
+            tabs.entity().Destroy();
+            RunFrames();
+        }
+    }
 }
 
 TEST_F(ControlsTest, AControlThatLacksAPartSaysSoAndStaysStill) {

@@ -69,7 +69,7 @@ void EyesBehaviour::OnStart() {
     EyesDefault();
 }
 
-Vec3 EyesBehaviour::characterPosition() const {
+Vec3 EyesBehaviour::drawnPosition() const {
     return entity().parent() ? entity().parent()->position() : Vec3(0);
 }
 

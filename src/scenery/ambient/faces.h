@@ -12,6 +12,10 @@ namespace marivole {
 /// character moves it returns to its default look.
 class IdleFace : public Component {
 public:
+    /// The character whose steps call the look back. A figure may stay behind while its character glides, and its
+    /// face must not hold a look through the step. Without one, the face goes by where it is drawn.
+    Ref<Entity> character;
+
     void EyesDefault();
     void Blink();
     void Look(Vec3 dir, float delay, float speed);
@@ -23,7 +27,8 @@ protected:
     /// Its actions are a blink and the first `glances` of left, right and forward.
     IdleFace(float idleSeconds, int glances) : _idleSeconds(idleSeconds), _glances(glances) {}
 
-    virtual Vec3 characterPosition() const = 0;
+    Vec3 characterPosition() const { return character ? character->position() : drawnPosition(); }
+    virtual Vec3 drawnPosition() const = 0;
     virtual void ShowDefault() = 0;
     virtual Routine _Blink() = 0;
     virtual Routine _Look(Vec3 dir, float delay, float speed) = 0;
@@ -48,7 +53,7 @@ public:
     void OnStart() override;
 
 private:
-    Vec3 characterPosition() const override;
+    Vec3 drawnPosition() const override;
     void ShowDefault() override;
     Routine _Blink() override;
     Routine _Look(Vec3 dir, float delay, float speed) override;
@@ -65,7 +70,7 @@ public:
     void OnStart() override;
 
 private:
-    Vec3 characterPosition() const override { return entity().position(); }
+    Vec3 drawnPosition() const override { return entity().position(); }
     void ShowDefault() override { Trigger("Idle"); }
     Routine _Blink() override;
     Routine _Look(Vec3 dir, float delay, float speed) override;

@@ -102,9 +102,9 @@ void ShowUITutorial::OnTooltipClosed() {
     if (const std::function<void()> complete = OnCompleteCallback) complete();
 }
 
-// Without updates it would not see the tap that lifts the dimmer.
+// Without updates it would not see the tap that lifts the dimmer, so whatever it shows ends as if dismissed.
 void ShowUITutorial::OnRunningChanged(bool running) {
-    if (!running) CloseTooltip();
+    if (!running && (tooltipShown || highlightsShown)) Dismiss();
 }
 
 GenericTooltip* ShowUITutorial::ForgetTooltip() {

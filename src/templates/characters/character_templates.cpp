@@ -55,17 +55,19 @@ AnimationClip ShowingLook(SkeletonFace::Look look, float seconds) {
     });
 }
 
-// The boy's eyes wander slowly and now and then close for a while.
-void AddEyes(SkeletonAnimation& figure) {
+// The boy's eyes wander slowly and now and then close for a while. The figure stays behind during a glide, so the
+// eyes watch the character itself.
+void AddEyes(Entity& character, SkeletonAnimation& figure) {
     Entity& eyes = figure.entity().AddChild("Eyes");
     auto& behaviour = eyes.Add<EyesBehaviour>();
+    behaviour.character = &character;
     behaviour.eyesDefault = &eyes.AddChild("Open");
     behaviour.eyesBlink = &eyes.AddChild("Shut");
     figure.entity().Add<SkeletonFace>().eyes = &eyes;
 }
 
 // The girl's face is livelier: it blinks, and glances to either side.
-void AddFace(SkeletonAnimation& figure) {
+void AddFace(Entity& character, SkeletonAnimation& figure) {
     using enum SkeletonFace::Look;
     StateMachine machine;
     machine.Triggered("Idle", ShowingLook(Rest, kRestSeconds))
@@ -76,7 +78,7 @@ void AddFace(SkeletonAnimation& figure) {
     figure.entity().Add<SkeletonFace>();
     Entity& face = figure.entity().AddChild("Face");
     face.Add<Animator>().SetMachine(std::move(machine));
-    face.Add<FaceBehaviour>();
+    face.Add<FaceBehaviour>().character = &character;
 }
 
 SkeletonAnimation& MakeCharacter(Entity& root, Player::Kind kind, std::string_view skeleton) {
@@ -110,8 +112,8 @@ void MakeGhostsSimulation(Entity& root) {
 
 void RegisterCharacterTemplates() {
     using enum Player::Kind;
-    Templates::Register("Player", [](Entity& root) { AddEyes(MakeCharacter(root, Boy, "Skeletons/boy")); });
-    Templates::Register("PlayerGirl", [](Entity& root) { AddFace(MakeCharacter(root, Girl, "Skeletons/girl")); });
+    Templates::Register("Player", [](Entity& root) { AddEyes(root, MakeCharacter(root, Boy, "Skeletons/boy")); });
+    Templates::Register("PlayerGirl", [](Entity& root) { AddFace(root, MakeCharacter(root, Girl, "Skeletons/girl")); });
     Templates::Register("PlayerCat", [](Entity& root) { MakeCharacter(root, Bot, "Skeletons/cat"); });
     Templates::Register("PlayerPatrol", [](Entity& root) {
         MakeCharacter(root, Bot, "Skeletons/patrol_cat");

@@ -7,6 +7,11 @@
 #include "ui/boxes/loading_thingy.h"
 
 namespace marivole {
+namespace {
+
+constexpr std::string_view kLoadingIndicator = "UI/LoadingThingy";
+
+}  // namespace
 
 void DesktopUtils::ShowMessageBox(std::string txt, std::function<void()> closeAction, bool exclusive) {
     ConfirmationBox::Show(std::move(txt), std::move(closeAction), {}, "continue", exclusive);
@@ -23,9 +28,10 @@ void DesktopUtils::ShowNotAvailable() {
 void DesktopUtils::ShowLoadingIndicator(bool /*showCancelButton*/, bool /*percents*/, std::string txt) {
     // One that is on its way out, as all the boxes are closed, is as good as gone.
     if (loadingIndicator && !loadingIndicator->IsClosing()) return;
-    loadingIndicator = WindowA::Create<LoadingThingy>("UI/LoadingThingy");
+    loadingIndicator = WindowA::Create<LoadingThingy>(kLoadingIndicator);
+    if (!loadingIndicator) return Widget::LogMissingTemplate(kLoadingIndicator);
     SetLoadingIndicatorText(std::move(txt));
-    if (loadingIndicator) loadingIndicator->ShowModal();
+    loadingIndicator->ShowModal();
 }
 
 void DesktopUtils::HideLoadingIndicator() {
@@ -34,7 +40,9 @@ void DesktopUtils::HideLoadingIndicator() {
 }
 
 void DesktopUtils::SetLoadingIndicatorText(std::string txt) {
-    if (loadingIndicator) loadingIndicator->message->text = std::move(txt);
+    if (!loadingIndicator) return;
+    Text* message = Widget::Expect(loadingIndicator->message.get(), loadingIndicator->entity(), "message");
+    if (message) message->text = std::move(txt);
 }
 
 }  // namespace marivole

@@ -21,11 +21,18 @@ void Dress(Button& button, const TabbedWidget::TabInfo& tab) {
 
 }  // namespace
 
-// The panels of all the tabs share one holder, so only this tab's own panel may go.
+// The panels of all the tabs share one holder, so only this tab's own panel may go. The holder draws its last child
+// on top, so the new panel takes the old one's place there, lest it cover the shown tab.
 void TabbedWidget::TabInfo::AddContents(Entity& newContents) {
-    if (Entity* holder = contents ? contents->parent() : nullptr) {
+    Entity* old = contents;
+    if (Entity* holder = old && old != &newContents ? old->parent() : nullptr) {
         newContents.SetParent(holder, Keep::Local);
-        if (contents != &newContents) Widget::DeleteChild(*contents);
+        newContents.setSiblingIndex(old->siblingIndex());
+        newContents.setLocalScale(old->localScale());
+        if (const UiRect* place = old->Get<UiRect>()) UiRect::Of(newContents).Place(place->placement());
+        const TabbedWidget* tabs = HoldingPanel(*old);
+        if (Widget* widget = newContents.Get<Widget>(); widget && tabs) widget->setActive(tabs->Shows(*old));
+        Widget::DeleteChild(*old);
     }
     contents = &newContents;
 }
@@ -101,6 +108,18 @@ void TabbedWidget::ActivateTab(int index) {
     }
     OnTabSwitch(std::exchange(currentActiveTab, index), index);
     if (Entity* panel = tabsInformation[index].contents) panel->MakeLastSibling();
+}
+
+// Until the tabs are built, building them decides which panel takes input.
+const TabbedWidget* TabbedWidget::HoldingPanel(const Entity& panel) {
+    const Entity* holder = panel.parent();
+    const auto* tabs = holder && holder->parent() ? holder->parent()->Get<TabbedWidget>() : nullptr;
+    return tabs && tabs->tabsCreated && tabs->clientArea == holder->Get<UiRect>() ? tabs : nullptr;
+}
+
+bool TabbedWidget::Shows(const Entity& panel) const {
+    return currentActiveTab >= 0 && currentActiveTab < tabCount() &&
+           tabsInformation[currentActiveTab].contents == &panel;
 }
 
 void TabbedWidget::OnTabButtonClick(Widget& sender, Vec2 /*pos*/) {

@@ -21,7 +21,8 @@ public:
         std::string caption;
         Ref<Entity> contents;
 
-        /// Puts these in the place of the tab's contents, which go.
+        /// Puts these in the place and the placement of the tab's contents, which go. They take input only while the
+        /// tab is shown.
         void AddContents(Entity& newContents);
     };
 
@@ -45,6 +46,10 @@ private:
     void CreateTabs();
     void CreateButton(int index);
     void AdoptPanel(int index);
+    /// The built tabs whose client area holds the panel, or null.
+    static const TabbedWidget* HoldingPanel(const Entity& panel);
+    /// Whether this panel is the shown tab's.
+    bool Shows(const Entity& panel) const;
 
     Ref<Entity> tabButtonTemplate;
     Ref<UiRect> tabButtons;

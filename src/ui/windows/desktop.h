@@ -74,8 +74,10 @@ public:
     std::vector<WindowA*> modalWindows() const { return rootModals->FindAllBelow<WindowA>(); }
     /// The last one that is not closing.
     WindowA* topmostModalWindow() const;
+    /// The last one that is not closing, hidden or minimised.
+    WindowA* topmostShownModalWindow() const;
     bool hasModalWindowActive() const { return modalsShown > 0; }
-    /// Whether the keys are this window's: it is the topmost box or, while no box is up, a plain window.
+    /// Whether the keys are this window's: it is the topmost shown box or, while none is shown, a plain window.
     bool TakesKeys(const WindowA& window);
     void HideWindowsBeneath(const WindowA& window);
     /// Blurs the screen behind the dimmer again.
@@ -137,6 +139,7 @@ private:
     void RemoveBackground(float fade);
     Routine _ShowWindowDelayed(Ref<WindowA> window, float delay, bool show);
 
+    WindowA* TopmostModal(bool (*counts)(const WindowA&)) const;
     void ShowDimmerFor(const WindowA& window);
     void OnModalStartClosing(WindowA& window);
     void OnDimmerTouched() const;

@@ -72,9 +72,19 @@ void Desktop::CloseAllModals() {
 }
 
 WindowA* Desktop::topmostModalWindow() const {
+    return TopmostModal([](const WindowA& window) { return !window.IsClosing(); });
+}
+
+// A box hidden or minimised stays in the tree, but the player cannot see what a key would answer.
+WindowA* Desktop::topmostShownModalWindow() const {
+    return TopmostModal(
+        [](const WindowA& window) { return window.visible() && !window.IsMinimized() && !window.IsClosing(); });
+}
+
+WindowA* Desktop::TopmostModal(bool (*counts)(const WindowA&)) const {
     for (const Entity* child : rootModals->children() | std::views::reverse) {
         WindowA* window = child->Get<WindowA>();
-        if (window && !window->IsClosing()) return window;
+        if (window && counts(*window)) return window;
     }
     return nullptr;
 }
@@ -83,7 +93,7 @@ WindowA* Desktop::topmostModalWindow() const {
 bool Desktop::TakesKeys(const WindowA& window) {
     if (keysFrame != Time::frame()) {
         keysFrame = Time::frame();
-        keysTaker = topmostModalWindow();
+        keysTaker = topmostShownModalWindow();
     }
     return window.isModal ? keysTaker == &window : !keysTaker;
 }

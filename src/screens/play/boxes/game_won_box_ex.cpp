@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "host/core/strings.h"
 #include "host/files/preferences.h"
 #include "screens/play/star_rating_display.h"
@@ -9,7 +11,6 @@
 #include "session/game_session.h"
 #include "session/locale.h"
 #include "story/tutorials/show_ui_tutorial.h"
-#include "ui/windows/desktop.h"
 
 namespace marivole {
 namespace {
@@ -84,7 +85,7 @@ void GameWonBoxEx::GrantChapterPrize() {
 
 void GameWonBoxEx::OnUpdate() {
     MessageBox::OnUpdate();
-    const bool isDown = Desktop::main()->topmostModalWindow() == this && GameSession::BackKeyPressed();
+    const bool isDown = TakesKeys() && GameSession::BackKeyPressed();
     if (std::exchange(backKeyPressed, isDown) || !isDown) return;
     exitButton->visible() ? Close(PressedExit) : GameSession::AskQuitApplication(true);
 }
