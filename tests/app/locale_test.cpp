@@ -171,6 +171,8 @@ constexpr MarkSpacing kMarkSpacings[] = {
     // French keeps its high marks and its quotes on the line of their word, with a space that never breaks.
     {"fr_FR", U";:!?»", true, U"\u00A0\u202F", U"!?"},
     {"fr_FR", U"«", false, U"\u00A0\u202F", U""},
+    // Japanese leaves a full-width space after an exclamation or a question that its line goes on from.
+    {"ja_JP", U"！？", false, U"\u3000", U"！？」』）\n"},
 };
 
 TEST(Locales, SetTheirMarksApartAsTheirTypographyWants) {
