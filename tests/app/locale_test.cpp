@@ -96,6 +96,14 @@ std::u32string DrawnCharacters(const std::string& value) {
     return characters;
 }
 
+/// The characters of a text as they are read, without the markers, with its line breaks and one at either end.
+std::u32string ReadCharacters(const std::string& value) {
+    const std::string plain = ReplaceAll(std::regex_replace(value, kMarker, ""), "\\n", "\n");
+    std::u32string characters = U"\n";
+    for (std::string_view rest = plain; !rest.empty();) characters += TakeCharacter(rest);
+    return characters + U'\n';
+}
+
 class ShippedLocale : public testing::TestWithParam<std::string_view> {
 protected:
     ShippedLocale() : english(TextFile::Read(kEnglish)), file(TextFile::Read(GetParam())) {}
@@ -149,6 +157,40 @@ TEST_P(ShippedLocale, IsDrawnWithTheGamesOwnFaces) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ShippedLocale, testing::ValuesIn(kLocales),
                          [](const auto& info) { return std::string(info.param); });
+
+/// A mark that a locale sets apart with a space of its own: on which side, the spaces that will do, and what may
+/// stand there instead.
+struct MarkSpacing {
+    std::string_view locale;
+    std::u32string_view marks;
+    bool spaceBefore;
+    std::u32string_view spaces;
+    std::u32string_view orElse;
+};
+
+constexpr MarkSpacing kMarkSpacings[] = {
+    // French keeps its high marks and its quotes on the line of their word, with a space that never breaks.
+    {"fr_FR", U";:!?»", true, U"\u00A0\u202F", U"!?"},
+    {"fr_FR", U"«", false, U"\u00A0\u202F", U""},
+    // Japanese leaves a full-width space after an exclamation or a question that its line goes on from.
+    {"ja_JP", U"！？", false, U"\u3000", U"！？」』）\n"},
+};
+
+TEST(Locales, SetTheirMarksApartAsTheirTypographyWants) {
+    for (const MarkSpacing& rule : kMarkSpacings) {
+        for (const auto& [key, value] : TextFile::Read(rule.locale).pairs) {
+            const std::u32string text = ReadCharacters(value);
+            for (size_t k = 1; k + 1 < text.size(); ++k) {
+                if (rule.marks.find(text[k]) == rule.marks.npos) continue;
+                const char32_t beside = text[rule.spaceBefore ? k - 1 : k + 1];
+                EXPECT_TRUE(rule.spaces.find(beside) != rule.spaces.npos ||
+                            rule.orElse.find(beside) != rule.orElse.npos)
+                    << rule.locale << " " << key << ": U+" << fmt::format("{:04X}", static_cast<std::uint32_t>(beside))
+                    << (rule.spaceBefore ? " before" : " after") << " a mark, in " << value;
+            }
+        }
+    }
+}
 
 /// A locale on a screen of some shape.
 struct LocalizedScreen {
