@@ -1,5 +1,10 @@
+#include <map>
+
+#include <fmt/format.h>
+
 #include "drive/playing.h"
 #include "host/core/strings.h"
+#include "host/core/time.h"
 #include "host/files/preferences.h"
 #include "host/graphics/renderer.h"
 #include "host/scene/scene.h"
@@ -66,6 +71,50 @@ TEST_F(NarrationTest, SwipeLinesPlayOneAMoveAndEndWithTheLevel) {
     EXPECT_THAT(bubbles(), testing::IsEmpty());
     Do("wait 1");
     EXPECT_FALSE(game().scriptActive()) << "the lines left over are dropped, so the idle animations come back";
+}
+
+// Whenever the win comes, the timed lines are said over the won board, each for its time, and only then does the won
+// box cover it; the swipe lines still waiting are dropped.
+TEST_F(NarrationTest, LinesThatAWinCutsIntoAreSaidBeforeTheWonBox) {
+    struct Case {
+        float firstMoveAfter;
+        bool tapsEachBubble;
+    };
+    constexpr std::string_view kScript =
+        "@1,2\nraw:One\n+2.2,2\nraw:Two\n+2.2,2\nraw:Three\n@swipe,1\nraw:Moved\n"
+        "[]\n[]\nraw:Never";
+    for (const auto& [firstMoveAfter, tapsEachBubble] :
+         {Case{0, false}, Case{0.5f, false}, Case{1.5f, false}, Case{3.2f, false}, Case{4.5f, false}, Case{5.7f, false},
+          Case{0, true}, Case{3.2f, true}}) {
+        SCOPED_TRACE(
+            fmt::format("first move after {} s{}", firstMoveAfter, tapsEachBubble ? ", tapping each bubble" : ""));
+        Enter(kScript);
+        std::map<std::string, float> shown;
+        std::vector<std::string> covered;
+        driver->afterEachFrame = [&] {
+            for (const TextBubble* bubble : bubbles()) {
+                shown[bubble->message->text] += Time::delta();
+                if (Desktop::main()->hasModalWindowActive()) covered.push_back(bubble->message->text);
+            }
+        };
+        Do(fmt::format("wait {}; moves UUU", firstMoveAfter));
+        ASSERT_TRUE(game().won());
+        const float won = Time::real();
+        driver->RunUntil("the won box", [&] {
+            if (tapsEachBubble && IsVisible("Backgrounds") && bubbles().front()->lifeLeft() > 0) Do("tap Backgrounds");
+            return IsOpen("GameWonBoxEx");
+        });
+        driver->afterEachFrame = nullptr;
+
+        for (const char* line : {"One", "Two", "Three", "Moved"}) EXPECT_GE(shown[line], 0.3f) << line;
+        if (!tapsEachBubble) {
+            for (const char* line : {"One", "Two", "Three"}) EXPECT_NEAR(shown[line], 2.4f, 0.1f) << line;
+        }
+        EXPECT_EQ(shown.count("Never"), 0u);
+        EXPECT_THAT(covered, testing::IsEmpty());
+        EXPECT_LE(Time::real() - won, tapsEachBubble ? 2 : 7.5f);
+        EXPECT_FALSE(game().scriptActive());
+    }
 }
 
 // The rate prompt opens as the next level begins, over the first lines of its story.

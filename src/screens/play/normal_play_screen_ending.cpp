@@ -76,7 +76,11 @@ void NormalPlayScreen::EnableHud(bool enable) {
 
 Routine NormalPlayScreen::_OnGameEnded(bool hasWon, float delay) {
     co_await Seconds(delay);
-    if (hasWon) co_return RateLevel();
+    if (hasWon) {
+        // The lines that the win cut into are said over the won board, before the box covers it.
+        while (game && game->scriptActive()) co_await NextFrame();
+        co_return RateLevel();
+    }
 
     // A character can fall while a box opens. The retry would set the game going behind that box.
     while (!Desktop::main()->modalWindows().empty()) co_await NextFrame();

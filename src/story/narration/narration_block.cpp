@@ -29,6 +29,8 @@ constexpr float kCellsAboveSpeaker = 0.65f;
 constexpr float kPiecesWorthMoving = 0.1f;
 constexpr int kGirlsBackground = 1;
 constexpr float kAnchorToTheLeft = 0.8f;
+/// Long enough to read a bubble.
+constexpr float kReadingSeconds = 0.8f;
 
 std::string WordsOf(std::string_view msg) {
     constexpr std::string_view kLiteral = "raw:";
@@ -100,9 +102,12 @@ void NarrationBlock::OnGameStarted() {
 
 void NarrationBlock::OnGameEnded(bool won) {
     gameEnded = won;
-    // The end pauses the game for good: queued lines would never play, and bubbles would be left pointing at nobody.
-    dialogueLines.clear();
+    // No move is to come.
     dialogueLinesOnEvents.clear();
+    // After a win the timed lines are said over the won board, and the won box waits for them. A loss holds the game
+    // until the retry, which takes the script with the board.
+    if (won) return;
+    dialogueLines.clear();
     for (TextBubble* bubble : textBubbles) {
         if (bubble) bubble->PopOut();
     }
@@ -189,8 +194,13 @@ void NarrationBlock::OnUpdate() {
     // Until the game starts there is nobody to speak.
     if (!_gameStarted || !game) return;
     std::erase_if(textBubbles, [](const TextBubble* bubble) { return !bubble; });
-    const bool held = game->paused() || BoxIsUp();
-    for (TextBubble* bubble : textBubbles) bubble->paused = held;
+    // A win stops the game for good, but not the story.
+    const bool held = (game->paused() && !gameEnded) || BoxIsUp();
+    for (TextBubble* bubble : textBubbles) {
+        bubble->paused = held;
+        // Over the won board nothing else would end it, and the won box waits for the last bubble.
+        if (gameEnded && bubble->lifeLeft() < 0) bubble->DestroyAfter(kReadingSeconds);
+    }
     if (held) return;
 
     dialogueTimer += Time::delta();
