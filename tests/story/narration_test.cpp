@@ -30,6 +30,28 @@ protected:
     static Player& speakerOf(const TextBubble& bubble) { return *bubble.objectFollowed->Get<Player>(); }
     static TableMask& mask() { return *screen().spotlightMask(); }
     static Vec3 cameraPosition() { return game().gameCamera->entity().position(); }
+
+    /// What the bubbles say while a test listens.
+    struct Heard {
+        std::vector<std::string> lines;
+        /// How long each stood.
+        std::map<std::string, float> shown;
+        /// Those that a box stood over.
+        std::vector<std::string> covered;
+    };
+
+    /// Until the test stops it by clearing `driver->afterEachFrame`.
+    void Listen(Heard& heard) {
+        heard = {};
+        driver->afterEachFrame = [&heard] {
+            for (const TextBubble* bubble : bubbles()) {
+                const std::string& text = bubble->message->text;
+                if (std::ranges::count(heard.lines, text) == 0) heard.lines.push_back(text);
+                heard.shown[text] += Time::delta();
+                if (Desktop::main()->hasModalWindowActive()) heard.covered.push_back(text);
+            }
+        };
+    }
 };
 
 TEST_F(NarrationTest, LinesPlayInOrderAtTheirMomentsAndForTheirDurations) {
@@ -89,14 +111,8 @@ TEST_F(NarrationTest, LinesThatAWinCutsIntoAreSaidBeforeTheWonBox) {
         SCOPED_TRACE(
             fmt::format("first move after {} s{}", firstMoveAfter, tapsEachBubble ? ", tapping each bubble" : ""));
         Enter(kScript);
-        std::map<std::string, float> shown;
-        std::vector<std::string> covered;
-        driver->afterEachFrame = [&] {
-            for (const TextBubble* bubble : bubbles()) {
-                shown[bubble->message->text] += Time::delta();
-                if (Desktop::main()->hasModalWindowActive()) covered.push_back(bubble->message->text);
-            }
-        };
+        Heard heard;
+        Listen(heard);
         Do(fmt::format("wait {}; moves UUU", firstMoveAfter));
         ASSERT_TRUE(game().won());
         const float won = Time::real();
@@ -106,14 +122,45 @@ TEST_F(NarrationTest, LinesThatAWinCutsIntoAreSaidBeforeTheWonBox) {
         });
         driver->afterEachFrame = nullptr;
 
-        for (const char* line : {"One", "Two", "Three", "Moved"}) EXPECT_GE(shown[line], 0.3f) << line;
+        EXPECT_THAT(heard.lines, testing::UnorderedElementsAre("One", "Two", "Three", "Moved"));
         if (!tapsEachBubble) {
-            for (const char* line : {"One", "Two", "Three"}) EXPECT_NEAR(shown[line], 2.4f, 0.1f) << line;
+            for (const char* line : {"One", "Two", "Three"}) EXPECT_NEAR(heard.shown[line], 2.4f, 0.1f) << line;
         }
-        EXPECT_EQ(shown.count("Never"), 0u);
-        EXPECT_THAT(covered, testing::IsEmpty());
+        EXPECT_THAT(heard.covered, testing::IsEmpty());
         EXPECT_LE(Time::real() - won, tapsEachBubble ? 2 : 7.5f);
         EXPECT_FALSE(game().scriptActive());
+    }
+}
+
+// However quickly the moves come, the swipe lines wait for the timed line written before them, and a line that ends
+// the others lets each stand long enough to be read first. Those that the last moves bring are said over the won board.
+TEST_F(NarrationTest, SwipeLinesWaitTheirTurnHoweverQuicklyTheMovesCome) {
+    struct Case {
+        float firstMoveAfter;
+        float moveEvery;
+    };
+    constexpr std::string_view kScript =
+        "@1,6\nraw:First\n@swipe,3\n[]\n[override] raw:Second\ngirl: [override] raw:Third\n[]\n"
+        "[override] raw:Fourth\n[]\n[override] raw:Fifth";
+    for (const auto& [firstMoveAfter, moveEvery] : {Case{0, 0}, Case{0, 0.4f}, Case{0, 0.9f}, Case{0.8f, 0},
+                                                    Case{1.6f, 0}, Case{1.6f, 0.5f}, Case{8, 0}, Case{8, 1.2f}}) {
+        SCOPED_TRACE(fmt::format("first move after {} s, then one every {} s", firstMoveAfter, moveEvery));
+        Enter(kScript);
+        Heard heard;
+        Listen(heard);
+        Do(fmt::format("wait {}", firstMoveAfter));
+        for (const char move : std::string_view("UDUDUUU")) {
+            const float pressed = Time::real();
+            Do(fmt::format("moves {}", move));
+            driver->RunSeconds(std::max(pressed + moveEvery - Time::real(), 0.0f));
+        }
+        ASSERT_TRUE(game().won());
+        Do("until GameWonBoxEx");
+        driver->afterEachFrame = nullptr;
+
+        EXPECT_THAT(heard.lines, testing::ElementsAre("First", "Second", "Third", "Fourth", "Fifth"));
+        for (const auto& [line, seconds] : heard.shown) EXPECT_GE(seconds, 0.8f) << line;
+        EXPECT_THAT(heard.covered, testing::IsEmpty());
     }
 }
 

@@ -108,6 +108,7 @@ void NarrationBlock::OnGameEnded(bool won) {
     // until the retry, which takes the script with the board.
     if (won) return;
     dialogueLines.clear();
+    swipedLines.clear();
     for (TextBubble* bubble : textBubbles) {
         if (bubble) bubble->PopOut();
     }
@@ -147,7 +148,7 @@ Player* NarrationBlock::getPlayerForKind(PlayerKind who) const {
 }
 
 bool NarrationBlock::scriptActive() const {
-    return !dialogueLinesOnEvents.empty() || !dialogueLines.empty() || !textBubbles.empty();
+    return !dialogueLinesOnEvents.empty() || !swipedLines.empty() || !dialogueLines.empty() || !textBubbles.empty();
 }
 
 void NarrationBlock::OnGameEvent(const GameEvents::Event& ev) {
@@ -155,7 +156,30 @@ void NarrationBlock::OnGameEvent(const GameEvents::Event& ev) {
     if (ev.type == GameEvents::EventType::GameplayEnteredFirst && !std::exchange(gameplayEntered, true)) {
         PushScript(ev.sender, events.front());
     }
-    if (ev.type == GameEvents::EventType::Swipe && !dialogueLinesOnEvents.empty()) PlayFirstOf(dialogueLinesOnEvents);
+    if (ev.type == GameEvents::EventType::Swipe && !dialogueLinesOnEvents.empty()) {
+        swipedLines.push_back(std::move(dialogueLinesOnEvents.front()));
+        dialogueLinesOnEvents.pop_front();
+        PlaySwipedLines();
+    }
+}
+
+// Moves can come faster than anybody reads. A swipe line is said in its turn: after the timed lines written before
+// it, and not ending a bubble that has stood too short a time to be read.
+void NarrationBlock::PlaySwipedLines() {
+    while (!swipedLines.empty() && MayBeSaid(swipedLines.front())) PlayFirstOf(swipedLines);
+}
+
+bool NarrationBlock::MayBeSaid(const DialogueLine& line) const {
+    if (!dialogueLines.empty() && dialogueLines.front().order < line.order) return false;
+    const auto endsTheOthers = [](const std::string& cmd) {
+        const std::optional<DialogueCommand> command = ParseDialogueCommand(cmd);
+        return command && command->verb == DialogueCommand::Verb::Override;
+    };
+    const auto hasBeenRead = [](const TextBubble* bubble) {
+        return !bubble || bubble->leaving() || bubble->age() >= kReadingSeconds;
+    };
+    return std::ranges::none_of(Split(line.commands, ','), endsTheOthers) ||
+           std::ranges::all_of(textBubbles, hasBeenRead);
 }
 
 void NarrationBlock::Show(PlayerKind who) {
@@ -186,7 +210,8 @@ void NarrationBlock::AddDialogueLine(float moment, std::string_view eventString,
                      .text = std::string(extractMessage(msg)),
                      .actor = who,
                      .commands = std::string(extractCommands(msg)),
-                     .eventString = std::string(eventString)});
+                     .eventString = std::string(eventString),
+                     .order = _linesQueued++});
 }
 
 void NarrationBlock::OnUpdate() {
@@ -205,6 +230,7 @@ void NarrationBlock::OnUpdate() {
 
     dialogueTimer += Time::delta();
     if (!dialogueLines.empty() && dialogueTimer >= dialogueLines.front().moment) PlayFirstOf(dialogueLines);
+    PlaySwipedLines();
     for (const TextBubble* bubble : textBubbles) {
         if (bubble->objectFollowed) Follow(*bubble);
     }
