@@ -9,6 +9,7 @@
 #include "host/graphics/renderer.h"
 #include "host/scene/scene.h"
 #include "session/game_events.h"
+#include "session/game_session.h"
 #include "story/narration/text_bubble.h"
 #include "story/overlays/table_mask.h"
 #include "support/play_fixture.h"
@@ -38,6 +39,8 @@ protected:
         std::map<std::string, float> shown;
         /// Those that a box stood over.
         std::vector<std::string> covered;
+        /// When each came up first.
+        std::map<std::string, float> cameAt;
     };
 
     /// Until the test stops it by clearing `driver->afterEachFrame`.
@@ -46,7 +49,10 @@ protected:
         driver->afterEachFrame = [&heard] {
             for (const TextBubble* bubble : bubbles()) {
                 const std::string& text = bubble->message->text;
-                if (std::ranges::count(heard.lines, text) == 0) heard.lines.push_back(text);
+                if (std::ranges::count(heard.lines, text) == 0) {
+                    heard.lines.push_back(text);
+                    heard.cameAt[text] = Time::real();
+                }
                 heard.shown[text] += Time::delta();
                 if (Desktop::main()->hasModalWindowActive()) heard.covered.push_back(text);
             }
@@ -164,7 +170,7 @@ TEST_F(NarrationTest, SwipeLinesWaitTheirTurnHoweverQuicklyTheMovesCome) {
     }
 }
 
-// The rate prompt opens as the next level begins, over the first lines of its story.
+// The rate prompt comes as the next level is asked for, before the first lines of its story.
 TEST_F(NarrationTest, ABoxOverTheBoardHoldsTheLines) {
     SetScriptedLevel(1, 4, "@1,2\nraw:Look! The swing is moving!");
     Preferences::SetInt(NormalPlayScreen::kDisplayRateThisAppOnNextLevel, 1);
@@ -174,6 +180,34 @@ TEST_F(NarrationTest, ABoxOverTheBoardHoldsTheLines) {
     EXPECT_THAT(bubbles(), testing::IsEmpty());
     Do("tap RateLaterButton; wait 1.5");
     EXPECT_TRUE(Shows("Look! The swing is moving!"));
+}
+
+// The rate prompt that a win asks for comes between the levels, and the next one begins, board and story together, once
+// it has closed: however soon the first move comes, the first line comes before the line that the move brings, and
+// stands its time.
+TEST_F(NarrationTest, TheRatePromptHoldsTheNextLevelWithItsStory) {
+    constexpr std::string_view kFirst = "Look! The swing is moving!";
+    constexpr std::string_view kMoved = "It's the wind, Ivo.";
+    SetScriptedLevel(1, 4, fmt::format("@0.5,2\nraw:{}\n@swipe,2\nraw:{}", kFirst, kMoved));
+    for (const float moveAfter : {0.0f, 0.25f, 0.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(fmt::format("first move {} s after the prompt", moveAfter));
+        Preferences::SetInt(NormalPlayScreen::kDisplayRateThisAppOnNextLevel, 1);
+        Preferences::SetString(GameSession::kRateThisAppLast, "0");
+        Do("level 1 3");
+        Win();
+        Do("tap NextButton; until RateThisApp; wait 4");
+        EXPECT_THAT(bubbles(), testing::IsEmpty());
+
+        Heard heard;
+        Listen(heard);
+        Do(fmt::format("tap RateLaterButton; wait {}", moveAfter));
+        AwaitLevel(*driver);
+        Do("moves U; wait 2.5");
+        driver->afterEachFrame = nullptr;
+        ASSERT_THAT(heard.lines, testing::ElementsAre(kFirst, kMoved));
+        EXPECT_GE(heard.cameAt[std::string(kMoved)] - heard.cameAt[std::string(kFirst)], 0.2f);
+        EXPECT_GE(heard.shown[std::string(kFirst)], 2);
+    }
 }
 
 TEST_F(NarrationTest, ABubbleFollowsItsSpeakerAndStaysOnTheScreen) {

@@ -147,9 +147,16 @@ void NormalPlayScreen::NextLevel() {
     levelRetries = 0;
     Desktop::main()->windowsQueue.RemoveAll();
     GameSession::IncrementLevel();
-    if (!LoadGame()) return;
-    EnterLoadedLevel();
-    if (asksForRating) GameSession::TryToShowRateThisApp();
+    // Over the next level the prompt would hold its story while the board went on. Between the levels it interrupts
+    // nothing, and the next one begins once it has closed.
+    const auto enterNextLevel = [screen = Ref<NormalPlayScreen>(this)] {
+        if (screen) screen->EnterNextLevel();
+    };
+    if (!asksForRating || !GameSession::TryToShowRateThisApp(enterNextLevel)) EnterNextLevel();
+}
+
+void NormalPlayScreen::EnterNextLevel() {
+    if (LoadGame()) EnterLoadedLevel();
 }
 
 void NormalPlayScreen::EnterLoadedLevel() {
