@@ -168,7 +168,8 @@ struct GameSession {
 
     // Prompts and the device.
     static void ScheduleComeBackNotification();
-    static void TryToShowRateThisApp();
+    /// Returns whether the prompt came up; `afterwards` then runs once it has closed.
+    static bool TryToShowRateThisApp(const std::function<void()>& afterwards = {});
     static void OnRateThisAppClosed(int retValue);
     static bool BackKeyPressed();
     /// The box is exclusive whatever is asked for.

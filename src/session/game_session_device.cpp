@@ -49,13 +49,16 @@ void GameSession::ScheduleComeBackNotification() {
                                                    std::chrono::seconds(delay).count());
 }
 
-void GameSession::TryToShowRateThisApp() {
-    if (Preferences::GetInt(kRateThisAppDone) == 1) return;
+bool GameSession::TryToShowRateThisApp(const std::function<void()>& afterwards) {
+    if (Preferences::GetInt(kRateThisAppDone) == 1) return false;
     const Ticks now = TicksNow();
-    if (now - LastRatePrompt() < std::chrono::days(kRateThisAppIntervalDays)) return;
+    if (now - LastRatePrompt() < std::chrono::days(kRateThisAppIntervalDays)) return false;
     Preferences::SetString(kRateThisAppLast, std::to_string(now.count() | kLocalClockBit));
     Preferences::Increment(kRateThisAppCount);
-    SessionScreen::Current().ShowRatePrompt(OnRateThisAppClosed);
+    return SessionScreen::Current().ShowRatePrompt([afterwards](int answer) {
+        OnRateThisAppClosed(answer);
+        if (afterwards) afterwards();
+    });
 }
 
 void GameSession::OnRateThisAppClosed(int retValue) {

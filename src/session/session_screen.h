@@ -34,8 +34,9 @@ public:
 
     /// An exclusive "ok,cancel" box that hides the overlays.
     virtual void ShowQuitConfirmation(const std::string& /*text*/, const std::function<void()>& /*onOk*/) {}
-    /// The window "UI/RateThisApp", modal. The callback gets the value that it closes with.
-    virtual void ShowRatePrompt(const std::function<void(int)>& /*onClosed*/) {}
+    /// The window "UI/RateThisApp", modal. Returns whether it came up; the callback then gets the value that it closes
+    /// with.
+    virtual bool ShowRatePrompt(const std::function<void(int)>& /*onClosed*/) { return false; }
     virtual void ShowLocalizedMessageBox(const std::string& /*key*/) {}
     virtual void ShowLoadingIndicator() {}
     virtual void HideLoadingIndicator() {}

@@ -22,7 +22,10 @@ public:
 
     std::optional<TextColors> GetTextColors() override { return TextColors{kWhite, kBlack, Color::Hex(0x12ABEF, 0)}; }
     void ShowQuitConfirmation(const std::string&, const std::function<void()>& onOk) override { confirmQuit = onOk; }
-    void ShowRatePrompt(const std::function<void(int)>& onClosed) override { closeRatePrompt = onClosed; }
+    bool ShowRatePrompt(const std::function<void(int)>& onClosed) override {
+        closeRatePrompt = onClosed;
+        return true;
+    }
     void ShowLocalizedMessageBox(const std::string& key) override { messages.push_back(key); }
     void ShowLoadingIndicator() override { loading = true; }
     void HideLoadingIndicator() override { loading = false; }

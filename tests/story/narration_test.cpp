@@ -1,9 +1,15 @@
+#include <map>
+
+#include <fmt/format.h>
+
 #include "drive/playing.h"
 #include "host/core/strings.h"
+#include "host/core/time.h"
 #include "host/files/preferences.h"
 #include "host/graphics/renderer.h"
 #include "host/scene/scene.h"
 #include "session/game_events.h"
+#include "session/game_session.h"
 #include "story/narration/text_bubble.h"
 #include "story/overlays/table_mask.h"
 #include "support/play_fixture.h"
@@ -25,6 +31,33 @@ protected:
     static Player& speakerOf(const TextBubble& bubble) { return *bubble.objectFollowed->Get<Player>(); }
     static TableMask& mask() { return *screen().spotlightMask(); }
     static Vec3 cameraPosition() { return game().gameCamera->entity().position(); }
+
+    /// What the bubbles say while a test listens.
+    struct Heard {
+        std::vector<std::string> lines;
+        /// How long each stood.
+        std::map<std::string, float> shown;
+        /// Those that a box stood over.
+        std::vector<std::string> covered;
+        /// When each came up first.
+        std::map<std::string, float> cameAt;
+    };
+
+    /// Until the test stops it by clearing `driver->afterEachFrame`.
+    void Listen(Heard& heard) {
+        heard = {};
+        driver->afterEachFrame = [&heard] {
+            for (const TextBubble* bubble : bubbles()) {
+                const std::string& text = bubble->message->text;
+                if (std::ranges::count(heard.lines, text) == 0) {
+                    heard.lines.push_back(text);
+                    heard.cameAt[text] = Time::real();
+                }
+                heard.shown[text] += Time::delta();
+                if (Desktop::main()->hasModalWindowActive()) heard.covered.push_back(text);
+            }
+        };
+    }
 };
 
 TEST_F(NarrationTest, LinesPlayInOrderAtTheirMomentsAndForTheirDurations) {
@@ -68,7 +101,76 @@ TEST_F(NarrationTest, SwipeLinesPlayOneAMoveAndEndWithTheLevel) {
     EXPECT_FALSE(game().scriptActive()) << "the lines left over are dropped, so the idle animations come back";
 }
 
-// The rate prompt opens as the next level begins, over the first lines of its story.
+// Whenever the win comes, the timed lines are said over the won board, each for its time, and only then does the won
+// box cover it; the swipe lines still waiting are dropped.
+TEST_F(NarrationTest, LinesThatAWinCutsIntoAreSaidBeforeTheWonBox) {
+    struct Case {
+        float firstMoveAfter;
+        bool tapsEachBubble;
+    };
+    constexpr std::string_view kScript =
+        "@1,2\nraw:One\n+2.2,2\nraw:Two\n+2.2,2\nraw:Three\n@swipe,1\nraw:Moved\n"
+        "[]\n[]\nraw:Never";
+    for (const auto& [firstMoveAfter, tapsEachBubble] :
+         {Case{0, false}, Case{0.5f, false}, Case{1.5f, false}, Case{3.2f, false}, Case{4.5f, false}, Case{5.7f, false},
+          Case{0, true}, Case{3.2f, true}}) {
+        SCOPED_TRACE(
+            fmt::format("first move after {} s{}", firstMoveAfter, tapsEachBubble ? ", tapping each bubble" : ""));
+        Enter(kScript);
+        Heard heard;
+        Listen(heard);
+        Do(fmt::format("wait {}; moves UUU", firstMoveAfter));
+        ASSERT_TRUE(game().won());
+        const float won = Time::real();
+        driver->RunUntil("the won box", [&] {
+            if (tapsEachBubble && IsVisible("Backgrounds") && bubbles().front()->lifeLeft() > 0) Do("tap Backgrounds");
+            return IsOpen("GameWonBoxEx");
+        });
+        driver->afterEachFrame = nullptr;
+
+        EXPECT_THAT(heard.lines, testing::UnorderedElementsAre("One", "Two", "Three", "Moved"));
+        if (!tapsEachBubble) {
+            for (const char* line : {"One", "Two", "Three"}) EXPECT_NEAR(heard.shown[line], 2.4f, 0.1f) << line;
+        }
+        EXPECT_THAT(heard.covered, testing::IsEmpty());
+        EXPECT_LE(Time::real() - won, tapsEachBubble ? 2 : 7.5f);
+        EXPECT_FALSE(game().scriptActive());
+    }
+}
+
+// However quickly the moves come, the swipe lines wait for the timed line written before them, and a line that ends
+// the others lets each stand long enough to be read first. Those that the last moves bring are said over the won board.
+TEST_F(NarrationTest, SwipeLinesWaitTheirTurnHoweverQuicklyTheMovesCome) {
+    struct Case {
+        float firstMoveAfter;
+        float moveEvery;
+    };
+    constexpr std::string_view kScript =
+        "@1,6\nraw:First\n@swipe,3\n[]\n[override] raw:Second\ngirl: [override] raw:Third\n[]\n"
+        "[override] raw:Fourth\n[]\n[override] raw:Fifth";
+    for (const auto& [firstMoveAfter, moveEvery] : {Case{0, 0}, Case{0, 0.4f}, Case{0, 0.9f}, Case{0.8f, 0},
+                                                    Case{1.6f, 0}, Case{1.6f, 0.5f}, Case{8, 0}, Case{8, 1.2f}}) {
+        SCOPED_TRACE(fmt::format("first move after {} s, then one every {} s", firstMoveAfter, moveEvery));
+        Enter(kScript);
+        Heard heard;
+        Listen(heard);
+        Do(fmt::format("wait {}", firstMoveAfter));
+        for (const char move : std::string_view("UDUDUUU")) {
+            const float pressed = Time::real();
+            Do(fmt::format("moves {}", move));
+            driver->RunSeconds(std::max(pressed + moveEvery - Time::real(), 0.0f));
+        }
+        ASSERT_TRUE(game().won());
+        Do("until GameWonBoxEx");
+        driver->afterEachFrame = nullptr;
+
+        EXPECT_THAT(heard.lines, testing::ElementsAre("First", "Second", "Third", "Fourth", "Fifth"));
+        for (const auto& [line, seconds] : heard.shown) EXPECT_GE(seconds, 0.8f) << line;
+        EXPECT_THAT(heard.covered, testing::IsEmpty());
+    }
+}
+
+// The rate prompt comes as the next level is asked for, before the first lines of its story.
 TEST_F(NarrationTest, ABoxOverTheBoardHoldsTheLines) {
     SetScriptedLevel(1, 4, "@1,2\nraw:Look! The swing is moving!");
     Preferences::SetInt(NormalPlayScreen::kDisplayRateThisAppOnNextLevel, 1);
@@ -78,6 +180,34 @@ TEST_F(NarrationTest, ABoxOverTheBoardHoldsTheLines) {
     EXPECT_THAT(bubbles(), testing::IsEmpty());
     Do("tap RateLaterButton; wait 1.5");
     EXPECT_TRUE(Shows("Look! The swing is moving!"));
+}
+
+// The rate prompt that a win asks for comes between the levels, and the next one begins, board and story together, once
+// it has closed: however soon the first move comes, the first line comes before the line that the move brings, and
+// stands its time.
+TEST_F(NarrationTest, TheRatePromptHoldsTheNextLevelWithItsStory) {
+    constexpr std::string_view kFirst = "Look! The swing is moving!";
+    constexpr std::string_view kMoved = "It's the wind, Ivo.";
+    SetScriptedLevel(1, 4, fmt::format("@0.5,2\nraw:{}\n@swipe,2\nraw:{}", kFirst, kMoved));
+    for (const float moveAfter : {0.0f, 0.25f, 0.5f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(fmt::format("first move {} s after the prompt", moveAfter));
+        Preferences::SetInt(NormalPlayScreen::kDisplayRateThisAppOnNextLevel, 1);
+        Preferences::SetString(GameSession::kRateThisAppLast, "0");
+        Do("level 1 3");
+        Win();
+        Do("tap NextButton; until RateThisApp; wait 4");
+        EXPECT_THAT(bubbles(), testing::IsEmpty());
+
+        Heard heard;
+        Listen(heard);
+        Do(fmt::format("tap RateLaterButton; wait {}", moveAfter));
+        AwaitLevel(*driver);
+        Do("moves U; wait 2.5");
+        driver->afterEachFrame = nullptr;
+        ASSERT_THAT(heard.lines, testing::ElementsAre(kFirst, kMoved));
+        EXPECT_GE(heard.cameAt[std::string(kMoved)] - heard.cameAt[std::string(kFirst)], 0.2f);
+        EXPECT_GE(heard.shown[std::string(kFirst)], 2);
+    }
 }
 
 TEST_F(NarrationTest, ABubbleFollowsItsSpeakerAndStaysOnTheScreen) {

@@ -138,6 +138,7 @@ private:
     void ShowWonBox();
     void OnGameWonClosed(WindowA& sender, int retValue);
     /// Brings the HUD, the mask and the game's events to a level that has just replaced the one won.
+    void EnterNextLevel();
     void EnterLoadedLevel();
     int targetMoves() const;
     int starsEarned() const;

@@ -76,7 +76,11 @@ void NormalPlayScreen::EnableHud(bool enable) {
 
 Routine NormalPlayScreen::_OnGameEnded(bool hasWon, float delay) {
     co_await Seconds(delay);
-    if (hasWon) co_return RateLevel();
+    if (hasWon) {
+        // The lines that the win cut into are said over the won board, before the box covers it.
+        while (game && game->scriptActive()) co_await NextFrame();
+        co_return RateLevel();
+    }
 
     // A character can fall while a box opens. The retry would set the game going behind that box.
     while (!Desktop::main()->modalWindows().empty()) co_await NextFrame();
@@ -143,9 +147,16 @@ void NormalPlayScreen::NextLevel() {
     levelRetries = 0;
     Desktop::main()->windowsQueue.RemoveAll();
     GameSession::IncrementLevel();
-    if (!LoadGame()) return;
-    EnterLoadedLevel();
-    if (asksForRating) GameSession::TryToShowRateThisApp();
+    // Over the next level the prompt would hold its story while the board went on. Between the levels it interrupts
+    // nothing, and the next one begins once it has closed.
+    const auto enterNextLevel = [screen = Ref<NormalPlayScreen>(this)] {
+        if (screen) screen->EnterNextLevel();
+    };
+    if (!asksForRating || !GameSession::TryToShowRateThisApp(enterNextLevel)) EnterNextLevel();
+}
+
+void NormalPlayScreen::EnterNextLevel() {
+    if (LoadGame()) EnterLoadedLevel();
 }
 
 void NormalPlayScreen::EnterLoadedLevel() {

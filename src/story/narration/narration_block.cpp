@@ -29,6 +29,8 @@ constexpr float kCellsAboveSpeaker = 0.65f;
 constexpr float kPiecesWorthMoving = 0.1f;
 constexpr int kGirlsBackground = 1;
 constexpr float kAnchorToTheLeft = 0.8f;
+/// Long enough to read a bubble.
+constexpr float kReadingSeconds = 0.8f;
 
 std::string WordsOf(std::string_view msg) {
     constexpr std::string_view kLiteral = "raw:";
@@ -100,9 +102,13 @@ void NarrationBlock::OnGameStarted() {
 
 void NarrationBlock::OnGameEnded(bool won) {
     gameEnded = won;
-    // The end pauses the game for good: queued lines would never play, and bubbles would be left pointing at nobody.
-    dialogueLines.clear();
+    // No move is to come.
     dialogueLinesOnEvents.clear();
+    // After a win the timed lines are said over the won board, and the won box waits for them. A loss holds the game
+    // until the retry, which takes the script with the board.
+    if (won) return;
+    dialogueLines.clear();
+    swipedLines.clear();
     for (TextBubble* bubble : textBubbles) {
         if (bubble) bubble->PopOut();
     }
@@ -142,7 +148,7 @@ Player* NarrationBlock::getPlayerForKind(PlayerKind who) const {
 }
 
 bool NarrationBlock::scriptActive() const {
-    return !dialogueLinesOnEvents.empty() || !dialogueLines.empty() || !textBubbles.empty();
+    return !dialogueLinesOnEvents.empty() || !swipedLines.empty() || !dialogueLines.empty() || !textBubbles.empty();
 }
 
 void NarrationBlock::OnGameEvent(const GameEvents::Event& ev) {
@@ -150,7 +156,30 @@ void NarrationBlock::OnGameEvent(const GameEvents::Event& ev) {
     if (ev.type == GameEvents::EventType::GameplayEnteredFirst && !std::exchange(gameplayEntered, true)) {
         PushScript(ev.sender, events.front());
     }
-    if (ev.type == GameEvents::EventType::Swipe && !dialogueLinesOnEvents.empty()) PlayFirstOf(dialogueLinesOnEvents);
+    if (ev.type == GameEvents::EventType::Swipe && !dialogueLinesOnEvents.empty()) {
+        swipedLines.push_back(std::move(dialogueLinesOnEvents.front()));
+        dialogueLinesOnEvents.pop_front();
+        PlaySwipedLines();
+    }
+}
+
+// Moves can come faster than anybody reads. A swipe line is said in its turn: after the timed lines written before
+// it, and not ending a bubble that has stood too short a time to be read.
+void NarrationBlock::PlaySwipedLines() {
+    while (!swipedLines.empty() && MayBeSaid(swipedLines.front())) PlayFirstOf(swipedLines);
+}
+
+bool NarrationBlock::MayBeSaid(const DialogueLine& line) const {
+    if (!dialogueLines.empty() && dialogueLines.front().order < line.order) return false;
+    const auto endsTheOthers = [](const std::string& cmd) {
+        const std::optional<DialogueCommand> command = ParseDialogueCommand(cmd);
+        return command && command->verb == DialogueCommand::Verb::Override;
+    };
+    const auto hasBeenRead = [](const TextBubble* bubble) {
+        return !bubble || bubble->leaving() || bubble->age() >= kReadingSeconds;
+    };
+    return std::ranges::none_of(Split(line.commands, ','), endsTheOthers) ||
+           std::ranges::all_of(textBubbles, hasBeenRead);
 }
 
 void NarrationBlock::Show(PlayerKind who) {
@@ -181,7 +210,8 @@ void NarrationBlock::AddDialogueLine(float moment, std::string_view eventString,
                      .text = std::string(extractMessage(msg)),
                      .actor = who,
                      .commands = std::string(extractCommands(msg)),
-                     .eventString = std::string(eventString)});
+                     .eventString = std::string(eventString),
+                     .order = _linesQueued++});
 }
 
 void NarrationBlock::OnUpdate() {
@@ -189,12 +219,18 @@ void NarrationBlock::OnUpdate() {
     // Until the game starts there is nobody to speak.
     if (!_gameStarted || !game) return;
     std::erase_if(textBubbles, [](const TextBubble* bubble) { return !bubble; });
-    const bool held = game->paused() || BoxIsUp();
-    for (TextBubble* bubble : textBubbles) bubble->paused = held;
+    // A win stops the game for good, but not the story.
+    const bool held = (game->paused() && !gameEnded) || BoxIsUp();
+    for (TextBubble* bubble : textBubbles) {
+        bubble->paused = held;
+        // Over the won board nothing else would end it, and the won box waits for the last bubble.
+        if (gameEnded && bubble->lifeLeft() < 0) bubble->DestroyAfter(kReadingSeconds);
+    }
     if (held) return;
 
     dialogueTimer += Time::delta();
     if (!dialogueLines.empty() && dialogueTimer >= dialogueLines.front().moment) PlayFirstOf(dialogueLines);
+    PlaySwipedLines();
     for (const TextBubble* bubble : textBubbles) {
         if (bubble->objectFollowed) Follow(*bubble);
     }

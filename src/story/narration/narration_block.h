@@ -38,6 +38,8 @@ public:
         PlayerKind actor = PlayerKind::Boy;
         std::string commands;
         std::string eventString;
+        /// Its place among the lines queued, so that a swipe line can wait for the timed lines written before it.
+        int order = 0;
     };
 
     /// The template of the bubbles.
@@ -81,6 +83,8 @@ private:
 
     void OnGameEvent(const GameEvents::Event& ev);
     void PlayFirstOf(std::deque<DialogueLine>& lines);
+    void PlaySwipedLines();
+    bool MayBeSaid(const DialogueLine& line) const;
     Vec2 WorldPositionToDesktopPosition(const Entity& wt, UiRect& dp, Vec3 offset) const;
     /// Puts the bubble over its speaker, or under the speaker when it hangs below.
     void Follow(const TextBubble& bubble) const;
@@ -96,6 +100,8 @@ private:
 
     std::deque<DialogueLine> dialogueLines;
     std::deque<DialogueLine> dialogueLinesOnEvents;
+    /// Swipe lines whose swipe has come, each waiting for its turn.
+    std::deque<DialogueLine> swipedLines;
     std::vector<Ref<TextBubble>> textBubbles;
     float dialogueTimer = 0;
     bool narrationAvailable = true;
@@ -107,6 +113,7 @@ private:
     bool gameEnded = false;
 
     bool _gameStarted = false;
+    int _linesQueued = 0;
 };
 
 }  // namespace marivole

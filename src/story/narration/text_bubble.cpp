@@ -74,6 +74,7 @@ void TextBubble::OnUpdate() {
     Widget::OnUpdate();
     if (paused || _leaving) return;
     if (std::exchange(firstFrame, false)) PopIn();
+    _age += Time::delta();
     if (destroyTimer < 0) return;
     destroyTimer -= Time::delta();
     if (destroyTimer < 0) PopOut();

@@ -42,6 +42,9 @@ public:
     Rect BalloonRect() const;
     void SetBackground(int index);
     float lifeLeft() const { return destroyTimer; }
+    /// Seconds that it has stood, leaving out those that it was paused.
+    float age() const { return _age; }
+    bool leaving() const { return _leaving; }
     void DestroyAfter(float d) { destroyTimer = d; }
     /// At once, paused or not.
     void PopOut();
@@ -57,6 +60,7 @@ private:
     Vec2 textCorner() const;
 
     bool firstFrame = true;
+    float _age = 0;
     bool _leaving = false;
     bool _hangsBelow = false;
     std::optional<Vec2> _wordsSize;

@@ -19,11 +19,12 @@ void DesktopSessionScreen::ShowQuitConfirmation(const std::string& text, const s
     if (ConfirmationBox* box = ConfirmationBox::Show(text, onOk, {}, "ok,cancel", true)) box->hideOverlays = true;
 }
 
-void DesktopSessionScreen::ShowRatePrompt(const std::function<void(int)>& onClosed) {
+bool DesktopSessionScreen::ShowRatePrompt(const std::function<void(int)>& onClosed) {
     WindowA* box = WindowA::Create("UI/RateThisApp");
-    if (!box) return;
+    if (!box) return false;
     box->OnWindowClosed.Subscribe(nullptr, [onClosed](WindowA&, int answer) { onClosed(answer); });
     box->ShowModal();
+    return true;
 }
 
 void DesktopSessionScreen::ShowLocalizedMessageBox(const std::string& key) {

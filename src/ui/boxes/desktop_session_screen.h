@@ -9,7 +9,7 @@ class DesktopSessionScreen final : public SessionScreen {
 public:
     std::optional<TextColors> GetTextColors() override;
     void ShowQuitConfirmation(const std::string& text, const std::function<void()>& onOk) override;
-    void ShowRatePrompt(const std::function<void(int)>& onClosed) override;
+    bool ShowRatePrompt(const std::function<void(int)>& onClosed) override;
     void ShowLocalizedMessageBox(const std::string& key) override;
     void ShowLoadingIndicator() override;
     void HideLoadingIndicator() override;
