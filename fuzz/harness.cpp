@@ -134,7 +134,9 @@ FuzzBoard::FuzzBoard(const Bytes& levelFile) {
     eye.Add<Camera>();
 
     _root->CreateStructure();
-    if (const auto description = TableLoadSave::LoadFromMemory(levelFile, *_root)) {
+    const auto description = TableLoadSave::LoadFromMemory(levelFile, *_root);
+    _built = description.has_value();
+    if (description) {
         TableLoadSave::ConvertMapDescriptionToScene(*description, *_root);
         _game->solution = description->solutionSteps;
     }

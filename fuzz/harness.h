@@ -57,6 +57,8 @@ public:
     FuzzBoard(const FuzzBoard&) = delete;
     FuzzBoard& operator=(const FuzzBoard&) = delete;
 
+    /// The file was taken, and its board built.
+    bool built() const { return _built; }
     TheGame& game() const;
     LevelRoot& root() const;
     /// Makes the moves, such as "URDL", one at a time, each until everybody stands still or the level ends.
@@ -65,6 +67,7 @@ public:
 private:
     Ref<LevelRoot> _root;
     Ref<TheGame> _game;
+    bool _built = false;
 };
 
 }  // namespace marivole

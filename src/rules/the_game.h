@@ -118,6 +118,8 @@ public:
     bool isBetweenTurns() const;
     /// Also, none is queued.
     bool isAtRest() const { return isBetweenTurns() && !input->Peek(); }
+    /// A move queued now would be taken in the next turn.
+    bool awaitsMove() const { return !_gameEnded && !_paused && isInputAllowed && !isHeld && isAtRest(); }
     bool CanMovePlayers(const InputData& move) const;
     bool MovePlayers(const InputData& move, bool fast);
     /// Adds directions such as "left+up" to `allowedMoves`.

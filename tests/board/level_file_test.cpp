@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <bit>
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -11,6 +15,8 @@
 #include "board/reactions/state_changers.h"
 #include "host/core/random.h"
 #include "host/files/file_system.h"
+#include "host/files/resources.h"
+#include "host/scene/templates.h"
 #include "levels/level_compiler.h"
 #include "rules/bots/ai_waypoints.h"
 #include "support/host_test.h"
@@ -21,6 +27,7 @@
 namespace marivole {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -117,6 +124,77 @@ struct HandMadeFile {
         }
     }
 };
+
+/// Damage that a level file can take and still be within the format, as a bad copy would do it.
+struct Damage {
+    const char* what;
+    std::function<void(Bytes&)> apply;
+    /// How the error of a refusal goes on after "Invalid map (".
+    std::string_view says;
+};
+
+/// Where `text` is first stored, behind its length.
+size_t FindStored(const Bytes& file, std::string_view text) {
+    Bytes stored{static_cast<std::uint8_t>(text.size())};
+    stored.insert(stored.end(), text.begin(), text.end());
+    const auto found = std::ranges::search(file, stored);
+    EXPECT_FALSE(found.empty()) << text;
+    return static_cast<size_t>(found.begin() - file.begin());
+}
+
+void Misname(Bytes& file, std::string_view templateName) {
+    file.at(FindStored(file, templateName) + templateName.size()) ^= 0x20;
+}
+
+void PutFloat(Bytes& file, size_t at, float value) {
+    std::ranges::copy(std::bit_cast<std::array<std::uint8_t, 4>>(value), file.begin() + static_cast<long>(at));
+}
+
+/// The ground's columns, rows and centre follow the level's name and author in a file of version 5.
+size_t GroundSizeAt(const Bytes& file) {
+    constexpr size_t kNameAt = 22;
+    const size_t authorAt = kNameAt + 1 + file.at(kNameAt);
+    return authorAt + 1 + file.at(authorAt);
+}
+
+/// The boy's x.
+void MoveTheBoy(Bytes& file, float x) {
+    const Bytes key{2, 'p', 'x', 3};
+    const auto boy = file.begin() + static_cast<long>(FindStored(file, "SpawnBoy"));
+    PutFloat(file, static_cast<size_t>(std::search(boy, file.end(), key.begin(), key.end()) - file.begin()) + 4, x);
+}
+
+const Damage kDamages[] = {
+    {"the boy's template misnamed", [](Bytes& file) { Misname(file, "SpawnBoy"); }, "its Spawn \"SpawnBoY\""},
+    {"the girl's template misnamed", [](Bytes& file) { Misname(file, "SpawnGirl"); }, "its Spawn \"SpawnGirL\""},
+    {"a finish's template misnamed", [](Bytes& file) { Misname(file, "Finish"); }, "its Finish \"FinisH\""},
+    {"the ground moved away from its pieces",
+     [](Bytes& file) {
+         PutFloat(file, GroundSizeAt(file) + 2, 1000);
+         PutFloat(file, GroundSizeAt(file) + 6, -1000);
+     },
+     "lies off its ground"},
+    {"the ground cut to one cell",
+     [](Bytes& file) {
+         file.at(GroundSizeAt(file)) = 1;
+         file.at(GroundSizeAt(file) + 1) = 1;
+     },
+     "lies off its ground"},
+    {"the boy far off", [](Bytes& file) { MoveTheBoy(file, 970); }, "its SpawnBoy at 970,"},
+};
+
+Bytes ShippedLevel(std::string_view name) {
+    return Resources::LoadBytes(fmt::format("Levels/{}", name)).value();
+}
+
+std::vector<std::string> ShippedLevelNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::Root() / "Levels")) {
+        if (entry.path().extension() == ".bytes") names.push_back(entry.path().stem().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 class LevelFileTest : public HostTest {
 protected:
@@ -222,6 +300,80 @@ TEST_F(LevelFileTest, ABadFileIsRejectedWithOneErrorAndLeavesNothing) {
 
     EXPECT_FALSE(TableLoadSave::Load("Levels/none", root));
     EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(LevelFileTest, AShippedLevelThatLosesItsCastOrItsGroundIsRefusedAndLeavesNothing) {
+    // The templates are made when they are first looked for.
+    (void)Templates::FindAllIn("Blocks");
+    for (const std::string_view name : {"c05l07", "c03l20", "c01l03"}) {
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(fmt::format("{} with {}", name, damage.what));
+            Bytes file = ShippedLevel(name);
+            damage.apply(file);
+            const size_t objectsBefore = Object::count();
+            EXPECT_FALSE(TableLoadSave::LoadFromMemory(file, root));
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("Invalid map ("), HasSubstr(damage.says))));
+            EXPECT_EQ(Object::count(), objectsBefore);
+            EXPECT_TRUE(root.table()->children().empty());
+        }
+    }
+}
+
+TEST_F(LevelFileTest, AStartThatDecidesTheLevelIsRefused) {
+    struct Case {
+        const char* board;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"B* G*", "it is won before a move"},
+        {"B* P", "it is won before a move"},
+        {"B* .  G*\n  .  .  *", "it is won before a move"},
+        {"B  G  *\n  *  .  .", ""},
+        {"B* G  *", ""},
+        {"B  .  P*", ""},
+        {"#  B", ""},
+    };
+    for (const auto& [board, says] : cases) {
+        SCOPED_TRACE(board);
+        Build(Compile(fmt::format("board:\n  {}\nwaypoints: points=\"0,0 1,0\"", board)));
+        const std::vector<std::string> errors = TakeErrors();
+        if (*says) {
+            EXPECT_THAT(errors, ElementsAre(fmt::format("Invalid map ({}, on the finishes where it begins)", says)));
+        } else {
+            EXPECT_THAT(errors, IsEmpty());
+        }
+    }
+    // Two children on one cell die of it at once.
+    Bytes file = Compile("board:\n  B  G  *  *");
+    MoveTheBoy(file, 15);
+    EXPECT_FALSE(Build(file));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Invalid map (two children start on one cell)"));
+}
+
+// Each shipped level, whole and with each damage, is either refused or takes a move before anybody has won it, though
+// its bots walk their way meanwhile.
+TEST_F(LevelFileTest, EveryShippedLevelWithAnyDamageIsRefusedOrPlayable) {
+    constexpr float kLongestStart = 30;
+    constexpr float kBotsWalk = 4;
+    const std::vector<std::string> names = ShippedLevelNames();
+    ASSERT_GE(names.size(), 100u);
+    for (const std::string& name : names) {
+        for (const Damage* damage = nullptr; damage != std::end(kDamages); damage = damage ? damage + 1 : kDamages) {
+            SCOPED_TRACE(fmt::format("{} with {}", name, damage ? damage->what : "no damage"));
+            Bytes file = ShippedLevel(name);
+            if (damage) damage->apply(file);
+            const PlayedLevel level(file);
+            EXPECT_EQ(level.built(), !damage);
+            if (!level.built()) {
+                EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Invalid map (")));
+                continue;
+            }
+            EXPECT_TRUE(RunUntil([&level] { return level.game().won() || level.game().awaitsMove(); }, kLongestStart));
+            RunSeconds(kBotsWalk);
+            EXPECT_FALSE(level.game().won());
+            EXPECT_TRUE(level.game().awaitsMove() || level.game().cutsceneMode());
+        }
+    }
 }
 
 TEST_F(LevelFileTest, WhatNamesNothingIsSkippedAndLoggedOnce) {

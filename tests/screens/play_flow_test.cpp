@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/state.h"
 #include "host/files/json.h"
 #include "host/files/preferences.h"
@@ -5,6 +7,7 @@
 #include "host/input/input.h"
 #include "host/input/screen.h"
 #include "host/scene/scene.h"
+#include "levels/level_compiler.h"
 #include "scenery/landscape/landscape_composer.h"
 #include "screens/play/star_rating_display.h"
 #include "session/game_session.h"
@@ -209,6 +212,29 @@ TEST_F(PlayFlow, ALevelThatCannotBeReadLeadsToTheLevelScreenWithAMessage) {
     Do("tap RetryButton");
     expectRefusal(5, 1);
     EXPECT_EQ(GameSession::StarCount(), 3);
+}
+
+TEST_F(PlayFlow, ALevelThatWouldLoseAPieceOfItsCastDoesNotOpenAndRecordsNothing) {
+    // Without the girl the boy, who starts on a finish, would win at once.
+    const Bytes whole = levels::CompileLevel(levels::ParseLevelSource("board:\n  .  G  *\n  B* .  .\nsolution: UR"));
+    for (const std::string_view templateName : {"SpawnGirl", "Finish", "SpawnBoy"}) {
+        SCOPED_TRACE(templateName);
+        Bytes file = whole;
+        Bytes stored{static_cast<std::uint8_t>(templateName.size())};
+        stored.insert(stored.end(), templateName.begin(), templateName.end());
+        std::ranges::search(file, stored).back() ^= 0x20;
+        resources.Add("Levels/c01l01", file);
+
+        Do("level 1 1; until ConfirmationBox");
+        EXPECT_TRUE(Shows(Locale::GetString("LEVEL_UNREADABLE")));
+        Do("tap ContinueButton; wait 1");
+        EXPECT_TRUE(IsOpen("LevelSelectScreenFinal"));
+        EXPECT_FALSE(IsOpen("NormalPlayScreen") || IsOpen("GameWonBoxEx"));
+        EXPECT_EQ(TriesOf(1), 0);
+        EXPECT_EQ(GameSession::StarCount(), 0);
+        EXPECT_FALSE(GameSession::IsLevelUnlocked(0, 1));
+        ++expectedErrors;
+    }
 }
 
 TEST_F(PlayFlow, ARestartUndoesWhatAScriptDidToTheStage) {

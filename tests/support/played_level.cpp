@@ -42,7 +42,9 @@ PlayedLevel::~PlayedLevel() {
 
 void PlayedLevel::BuildBoard() {
     _root->CreateStructure();
-    if (const auto description = TableLoadSave::LoadFromMemory(_levelFile, *_root)) {
+    const auto description = TableLoadSave::LoadFromMemory(_levelFile, *_root);
+    _built = description.has_value();
+    if (description) {
         TableLoadSave::ConvertMapDescriptionToScene(*description, *_root);
         _game->solution = description->solutionSteps;
     }

@@ -21,6 +21,8 @@ public:
     PlayedLevel(const PlayedLevel&) = delete;
     PlayedLevel& operator=(const PlayedLevel&) = delete;
 
+    /// The file was taken, and its board built.
+    bool built() const { return _built; }
     TheGame& game() const { return *_game; }
     GameplaySteps& history() const { return *_game->entity().Get<GameplaySteps>(); }
     Player& player(size_t index = 0) const { return *_game->players.at(index); }
@@ -50,6 +52,7 @@ private:
     void RecordHistory();
 
     Bytes _levelFile;
+    bool _built = false;
     Ref<LevelRoot> _root;
     Ref<TheGame> _game;
 };

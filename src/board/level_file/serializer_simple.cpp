@@ -115,14 +115,18 @@ void SerializerSimple::CheckDataTypes(std::string_view varName, DataTypes type) 
     }
 }
 
-bool SerializerSimple::SeekValue(BinaryReader& br, std::string_view name, DataTypes type) const {
-    CheckDataTypes(name, type);
-    const auto found = std::ranges::find_if(_readSignificantValues, [&](const SignificantValue& value) {
-        return value.type == type && value.name == name;
-    });
-    if (found == _readSignificantValues.end()) return false;
+bool SerializerSimple::SeekValue(BinaryReader& br, std::span<const SignificantValue> values, std::string_view name,
+                                 DataTypes type) {
+    const auto found = std::ranges::find_if(
+        values, [&](const SignificantValue& value) { return value.type == type && value.name == name; });
+    if (found == values.end()) return false;
     br.Seek(found->offset);
     return true;
+}
+
+bool SerializerSimple::SeekValue(BinaryReader& br, std::string_view name, DataTypes type) const {
+    CheckDataTypes(name, type);
+    return SeekValue(br, _readSignificantValues, name, type);
 }
 
 std::uint8_t SerializerSimple::ReadSignificantValueByte(BinaryReader& br, std::string_view name,

@@ -62,6 +62,9 @@ public:
     static std::vector<SignificantValue> IndexValues(BinaryReader& br);
     /// Steps over one value.
     static void ReadTypedValue(BinaryReader& br, DataTypes type);
+    /// Seeks to the first value of the list with this key and type, as a read would; false when there is none.
+    static bool SeekValue(BinaryReader& br, std::span<const SignificantValue> values, std::string_view name,
+                          DataTypes type);
     /// Fails the reader on a value that is not finite. How large a value may be is for the one who reads it to say.
     static float ReadFiniteFloat(BinaryReader& br);
 

@@ -35,8 +35,11 @@ struct TableLoadSave {
     /// Lets every stored component of the blocks resolve its references.
     static void LinkBlocks(const TableDescription& tdesc);
 
-    // The templates of the folder "Blocks". One that is missing logs an error.
+    // The templates of the folder "Blocks". The first that matches is taken; one that is missing logs an error when
+    // a copy of it is asked for.
 
+    static const Block* FindPrefabByType(BlockType t);
+    static const Block* FindPrefabByName(std::string_view name);
     static Entity* InstantiatePrefabByType(BlockType t);
     static Entity* InstantiatePrefabByName(std::string_view name);
     static Entity* _InstantiatePrefab(const Entity& src);

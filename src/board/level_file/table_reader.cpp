@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "board/grid_creator.h"
+#include "board/level_file/level_cast.h"
 #include "board/level_file/table_load_save.h"
 #include "board/level_root.h"
 #include "host/core/log.h"
@@ -23,17 +24,6 @@ struct Layout {
 constexpr std::uint16_t kLastVersionWithIdentifier = 2;
 /// In world units. So far away, neighbouring cells would have one and the same place.
 constexpr float kFarthestGround = 1e6f;
-
-struct ComponentRecord {
-    std::string className;
-    size_t valuesOffset = 0;
-};
-
-struct BlockRecord {
-    BlockType type = BlockType::Undefined;
-    std::string templateName;
-    std::vector<ComponentRecord> components;
-};
 
 Bytes ReadCountedList(BinaryReader& br, size_t bytesPerEntry) {
     return br.ReadBytes(br.ReadUInt16() * bytesPerEntry);
@@ -61,7 +51,7 @@ BlockRecord ReadBlockRecord(BinaryReader& br, const Layout& layout) {
     for (ComponentRecord& component : record.components) {
         component.className = br.ReadString();
         component.valuesOffset = br.position();
-        SerializerSimple::IndexValues(br);
+        component.values = SerializerSimple::IndexValues(br);
     }
     return record;
 }
@@ -113,7 +103,8 @@ std::string WhatIsWrongWithTheGround(const TableDescription& tdesc) {
     return {};
 }
 
-/// Goes through the whole file before it makes the first block, so that a damaged one leaves nothing to take back.
+/// Goes through the whole file, and sees that its board can be played, before it makes the first block; so a damaged
+/// file leaves nothing to take back.
 std::string LoadBody(BinaryReader& br, TableDescription& tdesc, Entity* table, const Layout& layout) {
     ReadHeader(br, tdesc, layout);
     std::vector<BlockRecord> records;
@@ -122,9 +113,10 @@ std::string LoadBody(BinaryReader& br, TableDescription& tdesc, Entity* table, c
     if (layout.hasGroundStages) tdesc.stageValuesForGround = ReadCountedList(br, 3);
     if (br.failed()) return "cut short or damaged";
     if (std::string wrong = WhatIsWrongWithTheGround(tdesc); !wrong.empty()) return wrong;
+    TableLoadSave::ResetPrefabsList();
+    if (std::string wrong = WhyItCannotBePlayed(br, tdesc, records); !wrong.empty()) return wrong;
 
     DropUnplayableSolution(tdesc);
-    TableLoadSave::ResetPrefabsList();
     for (const BlockRecord& record : records) tdesc.blocks.emplace_back(CreateBlock(br, record, layout, table));
     TableLoadSave::LinkBlocks(tdesc);
     return {};
