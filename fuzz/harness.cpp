@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "board/level_file/level_cast.h"
 #include "board/level_file/table_load_save.h"
 #include "host/core/log.h"
 #include "host/engine.h"
@@ -135,8 +136,9 @@ FuzzBoard::FuzzBoard(const Bytes& levelFile) {
 
     _root->CreateStructure();
     const auto description = TableLoadSave::LoadFromMemory(levelFile, *_root);
-    _built = description.has_value();
-    if (description) {
+    // The game refuses a level that lacks a child, as it refuses one it cannot read.
+    _built = description && WhoTheLevelLacks(*description).empty();
+    if (_built) {
         TableLoadSave::ConvertMapDescriptionToScene(*description, *_root);
         _game->solution = description->solutionSteps;
     }

@@ -217,12 +217,25 @@ TEST_F(PlayFlow, ALevelThatCannotBeReadLeadsToTheLevelScreenWithAMessage) {
 TEST_F(PlayFlow, ALevelThatWouldLoseAPieceOfItsCastDoesNotOpenAndRecordsNothing) {
     // Without the girl the boy, who starts on a finish, would win at once.
     const Bytes whole = levels::CompileLevel(levels::ParseLevelSource("board:\n  .  G  *\n  B* .  .\nsolution: UR"));
-    for (const std::string_view templateName : {"SpawnGirl", "Finish", "SpawnBoy"}) {
-        SCOPED_TRACE(templateName);
+    const auto damaged = [&whole](std::string_view templateName) {
         Bytes file = whole;
         Bytes stored{static_cast<std::uint8_t>(templateName.size())};
         stored.insert(stored.end(), templateName.begin(), templateName.end());
         std::ranges::search(file, stored).back() ^= 0x20;
+        return file;
+    };
+    const auto compiled = [](std::string_view board) { return levels::CompileLevel(levels::ParseLevelSource(board)); };
+    const std::vector<std::pair<std::string_view, Bytes>> cases{
+        {"its girl's spawn misnamed", damaged("SpawnGirl")},
+        {"its finish misnamed", damaged("Finish")},
+        {"its boy's spawn misnamed", damaged("SpawnBoy")},
+        // Whole files that the reader takes, as a board of a test may be, but that no level of the game can be.
+        {"no girl", compiled("board:\n  .  .  *\n  B  .  *\n")},
+        {"no boy", compiled("board:\n  G  .  *\n  .  .  *\n")},
+        {"no child", compiled("board:\n  .  .  *\n  .  .  *\n")},
+    };
+    for (const auto& [damage, file] : cases) {
+        SCOPED_TRACE(damage);
         resources.Add("Levels/c01l01", file);
 
         Do("level 1 1; until ConfirmationBox");

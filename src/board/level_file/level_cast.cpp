@@ -29,10 +29,15 @@ struct Piece {
     std::uint8_t stage = 0;
 };
 
+/// Who comes out of a spawn cell; none for other blocks.
+const Player* SpawnedBy(const Block& block) {
+    const auto* spawn = dynamic_cast<const Spawner*>(&block);
+    return spawn && spawn->playerToSpawn ? spawn->playerToSpawn->Get<Player>() : nullptr;
+}
+
 /// The spawn cell of the boy or the girl.
 bool IsChild(const Block& prefab) {
-    const auto* spawn = dynamic_cast<const Spawner*>(&prefab);
-    const Player* character = spawn && spawn->playerToSpawn ? spawn->playerToSpawn->Get<Player>() : nullptr;
+    const Player* character = SpawnedBy(prefab);
     return character && character->kind != Player::Kind::Bot;
 }
 
@@ -120,6 +125,18 @@ std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, 
         if (IsFinish(*prefab)) finishCells.push_back(*cell);
     }
     return WhatTheStartDecides(childCells, finishCells);
+}
+
+std::string WhoTheLevelLacks(const TableDescription& tdesc) {
+    const auto spawns = [&tdesc](Player::Kind kind) {
+        return std::ranges::any_of(tdesc.blocks, [kind](const Ref<Block>& block) {
+            const Player* character = block ? SpawnedBy(*block) : nullptr;
+            return character && character->kind == kind;
+        });
+    };
+    if (!spawns(Player::Kind::Boy)) return "it has no boy";
+    if (!spawns(Player::Kind::Girl)) return "it has no girl";
+    return {};
 }
 
 }  // namespace marivole

@@ -1,6 +1,8 @@
+#include "board/level_file/level_cast.h"
 #include "board/level_file/table_load_save.h"
 #include "board/level_root.h"
 #include "board/looks/ground_shadow.h"
+#include "host/core/log.h"
 #include "host/input/screen.h"
 #include "host/scene/templates.h"
 #include "rules/game_camera.h"
@@ -143,6 +145,11 @@ std::optional<TableDescription> PlayScreen::ReadTable() {
         fmt::format("c{:02}l{:02}", GameSession::currentChapter + 1, GameSession::currentPlaying + 1);
     game->levelPath = "Levels/" + GameSession::lastPlayedLevel;
     std::optional<TableDescription> description = TableLoadSave::LoadAbsolutePath(game->levelPath, *levelRoot);
+    if (const std::string lacks = description ? WhoTheLevelLacks(*description) : ""; !lacks.empty()) {
+        // Its blocks go with the game that the refusal deletes.
+        Log::Error("Invalid map ({})", lacks);
+        description.reset();
+    }
     if (description) {
         TableLoadSave::ConvertMapDescriptionToScene(*description, *levelRoot);
     } else {
