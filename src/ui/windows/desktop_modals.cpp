@@ -53,8 +53,9 @@ void Desktop::OnModalStartClosing(WindowA& window) {
     if (auto* effect = modalsBackground->entity().Get<CloseEffect>()) effect->Sync(window.entity().Get<CloseEffect>());
 }
 
+// A tap beside the boxes is meant for the one the player sees on top.
 void Desktop::OnDimmerTouched() const {
-    WindowA* window = topmostModalWindow();
+    WindowA* window = topmostShownModalWindow();
     if (window && !window->userCloseEvent) window->Close(0);
 }
 
