@@ -99,14 +99,15 @@ TEST_F(BoxesTest, OnlyTheTopmostBoxTakesAKey) {
 }
 
 TEST_F(BoxesTest, AHiddenOrMinimisedBoxLeavesTheKeysAndTheDimmerToTheShownOneBeneath) {
-    // Each letter is a box, from the lowest up: S shown, H hidden, M minimised. The key is the shown top one's, and so
-    // is a tap on the dimmer.
+    // Each letter is a box, from the lowest up: S shown, H hidden, M minimised, R hidden and shown again, D shown
+    // twice. The key is the shown top one's, and so is a tap on the dimmer. Once the shown ones are answered, the
+    // dimmer goes.
     const struct {
         const char* boxes;
         char answers;
     } kCases[] = {
-        {"SH", 'a'},  {"SM", 'a'},  {"SHM", 'a'}, {"SMH", 'a'}, {"SSH", 'b'},
-        {"SHS", 'c'}, {"HSM", 'b'}, {"MSH", 'b'}, {"SSM", 'b'},
+        {"SH", 'a'},  {"SM", 'a'},  {"SHM", 'a'}, {"SMH", 'a'}, {"SSH", 'b'}, {"SHS", 'c'}, {"HSM", 'b'},
+        {"MSH", 'b'}, {"SSM", 'b'}, {"H", ' '},   {"SR", 'b'},  {"HR", 'b'},  {"SHR", 'c'}, {"SD", 'b'},
     };
     const struct {
         const char* name;
@@ -134,17 +135,34 @@ TEST_F(BoxesTest, AHiddenOrMinimisedBoxLeavesTheKeysAndTheDimmerToTheShownOneBen
                 for (ConfirmationBox* box : stack) box->ShowModal();
                 RunSeconds(0.5f);
                 for (int place = 0; place < count; ++place) {
-                    if (boxes[place] == 'H') stack[place]->ShowModal(false);
+                    if (boxes[place] == 'H' || boxes[place] == 'R') stack[place]->ShowModal(false);
                     if (boxes[place] == 'M') stack[place]->Minimize();
                     stack[place]->OnWindowStartClosing.Subscribe(
                         nullptr, [this, place] { closed += static_cast<char>('a' + place); });
                 }
                 RunSeconds(0.5f);
+                // Shown again from the bottom up, so that the letters stay in order.
+                for (int place = 0; place < count; ++place) {
+                    if (boxes[place] == 'R' || boxes[place] == 'D') stack[place]->ShowModal();
+                }
+                RunSeconds(0.5f);
                 give();
                 RunSeconds(0.5f);
-                EXPECT_EQ(answers, runsAction ? std::string(1, expected) : "") << label;
-                EXPECT_EQ(closed, std::string(1, expected)) << label;
+                const std::string answered = expected == ' ' ? "" : std::string(1, expected);
+                EXPECT_EQ(answers, runsAction ? answered : "") << label;
+                EXPECT_EQ(closed, answered) << label;
 
+                for (int answer = 0; answer < count; ++answer) {
+                    PressKey(Key::Return);
+                    RunSeconds(0.5f);
+                }
+                RunSeconds(0.5f);
+                EXPECT_FALSE(desktop.hasModalWindowActive()) << label;
+                EXPECT_EQ(WindowNames(), "") << label;
+
+                for (int place = 0; place < count; ++place) {
+                    if (boxes[place] == 'H') stack[place]->entity().Destroy();
+                }
                 desktop.CloseAllModals();
                 RunSeconds(1);
                 answers.clear();
