@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "host/canvas/canvas.h"
@@ -28,6 +29,8 @@ protected:
     }
 
     std::string answers;
+    /// The boxes that started closing.
+    std::string closed;
 };
 
 TEST_F(BoxesTest, EveryWayOutRunsItsActionOnce) {
@@ -95,40 +98,76 @@ TEST_F(BoxesTest, OnlyTheTopmostBoxTakesAKey) {
     }
 }
 
-TEST_F(BoxesTest, AHiddenOrMinimisedBoxLeavesTheKeysToTheShownOneBeneath) {
-    // Each letter is a box, from the lowest up: S shown, H hidden, M minimised. The key is the shown top one's.
+TEST_F(BoxesTest, AHiddenOrMinimisedBoxLeavesTheKeysAndTheDimmerToTheShownOneBeneath) {
+    // Each letter is a box, from the lowest up: S shown, H hidden, M minimised, R hidden and shown again, D shown
+    // twice. The key is the shown top one's, and so is a tap on the dimmer. Once the shown ones are answered, the
+    // dimmer goes.
     const struct {
         const char* boxes;
         char answers;
     } kCases[] = {
-        {"SH", 'a'},  {"SM", 'a'},  {"SHM", 'a'}, {"SMH", 'a'}, {"SSH", 'b'},
-        {"SHS", 'c'}, {"HSM", 'b'}, {"MSH", 'b'}, {"SSM", 'b'},
+        {"SH", 'a'},  {"SM", 'a'},  {"SHM", 'a'}, {"SMH", 'a'}, {"SSH", 'b'}, {"SHS", 'c'}, {"HSM", 'b'},
+        {"MSH", 'b'}, {"SSM", 'b'}, {"H", ' '},   {"SR", 'b'},  {"HR", 'b'},  {"SHR", 'c'}, {"SD", 'b'},
+    };
+    const struct {
+        const char* name;
+        void (*give)();
+        bool runsAction;
+    } kInputs[] = {
+        {"Return", [] { PressKey(Key::Return); }, true},
+        {"a tap on the dimmer", [] { Tap(Vec2(20, 20)); }, false},
     };
     for (const auto& [boxes, expected] : kCases) {
         // Boxes update in the order they were made, so they are made from the top down and from the bottom up.
         for (const bool topMadeFirst : {false, true}) {
-            const int count = static_cast<int>(std::string_view(boxes).size());
-            std::vector<ConfirmationBox*> stack(count);
-            for (int made = 0; made < count; ++made) {
-                const int place = topMadeFirst ? count - 1 - made : made;
-                stack[place] = WindowA::Create<ConfirmationBox>("UI/ConfirmationBox");
-                stack[place]->OnDefaultButtonPressedAction.Subscribe(
-                    nullptr, [this, place] { answers += static_cast<char>('a' + place); });
-            }
-            for (ConfirmationBox* box : stack) box->ShowModal();
-            RunSeconds(0.5f);
-            for (int place = 0; place < count; ++place) {
-                if (boxes[place] == 'H') stack[place]->ShowModal(false);
-                if (boxes[place] == 'M') stack[place]->Minimize();
-            }
-            RunSeconds(0.5f);
-            PressKey(Key::Return);
-            RunSeconds(0.5f);
-            EXPECT_EQ(answers, std::string(1, expected)) << boxes << (topMadeFirst ? " top made first" : "");
+            for (const auto& [name, give, runsAction] : kInputs) {
+                const std::string label = fmt::format("{}{}, {}", boxes, topMadeFirst ? " top made first" : "", name);
+                const int count = static_cast<int>(std::string_view(boxes).size());
+                std::vector<ConfirmationBox*> stack(count);
+                for (int made = 0; made < count; ++made) {
+                    const int place = topMadeFirst ? count - 1 - made : made;
+                    stack[place] = WindowA::Create<ConfirmationBox>("UI/ConfirmationBox");
+                    // Let a tap on the dimmer close it, as one does a plain box.
+                    stack[place]->userCloseEvent = false;
+                    stack[place]->OnDefaultButtonPressedAction.Subscribe(
+                        nullptr, [this, place] { answers += static_cast<char>('a' + place); });
+                }
+                for (ConfirmationBox* box : stack) box->ShowModal();
+                RunSeconds(0.5f);
+                for (int place = 0; place < count; ++place) {
+                    if (boxes[place] == 'H' || boxes[place] == 'R') stack[place]->ShowModal(false);
+                    if (boxes[place] == 'M') stack[place]->Minimize();
+                    stack[place]->OnWindowStartClosing.Subscribe(
+                        nullptr, [this, place] { closed += static_cast<char>('a' + place); });
+                }
+                RunSeconds(0.5f);
+                // Shown again from the bottom up, so that the letters stay in order.
+                for (int place = 0; place < count; ++place) {
+                    if (boxes[place] == 'R' || boxes[place] == 'D') stack[place]->ShowModal();
+                }
+                RunSeconds(0.5f);
+                give();
+                RunSeconds(0.5f);
+                const std::string answered = expected == ' ' ? "" : std::string(1, expected);
+                EXPECT_EQ(answers, runsAction ? answered : "") << label;
+                EXPECT_EQ(closed, answered) << label;
 
-            desktop.CloseAllModals();
-            RunSeconds(1);
-            answers.clear();
+                for (int answer = 0; answer < count; ++answer) {
+                    PressKey(Key::Return);
+                    RunSeconds(0.5f);
+                }
+                RunSeconds(0.5f);
+                EXPECT_FALSE(desktop.hasModalWindowActive()) << label;
+                EXPECT_EQ(WindowNames(), "") << label;
+
+                for (int place = 0; place < count; ++place) {
+                    if (boxes[place] == 'H') stack[place]->entity().Destroy();
+                }
+                desktop.CloseAllModals();
+                RunSeconds(1);
+                answers.clear();
+                closed.clear();
+            }
         }
     }
 }

@@ -70,6 +70,8 @@ public:
     // Modal windows. The dimmer behind them is one too.
 
     void ShowWindowModal(WindowA& window);
+    /// Hides a modal window until it is shown again. While hidden it does not count as shown.
+    void HideWindowModal(WindowA& window);
     void CloseAllModals();
     std::vector<WindowA*> modalWindows() const { return rootModals->FindAllBelow<WindowA>(); }
     /// The last one that is not closing.
@@ -142,6 +144,8 @@ private:
     WindowA* TopmostModal(bool (*counts)(const WindowA&)) const;
     void ShowDimmerFor(const WindowA& window);
     void OnModalStartClosing(WindowA& window);
+    /// Takes it out of `modalsShown`, and says whether the dimmer, left alone by it, is to go.
+    bool CountOutModal(const WindowA& window);
     void OnDimmerTouched() const;
     void CountDownDimmer();
 

@@ -29,7 +29,8 @@ void Desktop::ShowWindowModal(WindowA& window) {
     window.OnWindowClosed.Subscribe(this, [this] { ShowOverlaysOnceNoBoxIsUp(); });
 
     windowWait = 0;
-    ++modalsShown;
+    // A box that is already up is only brought forward.
+    if (!std::exchange(window.countedModal, true)) ++modalsShown;
     closeModalBackgroundTicks = -1;
     ShowOverlays(false);
 }
@@ -44,17 +45,31 @@ void Desktop::ShowDimmerFor(const WindowA& window) {
     }
 }
 
+// The dimmer stays only for the boxes that can be seen. This one vanishes at once, so it goes at its own pace.
+void Desktop::HideWindowModal(WindowA& window) {
+    window.setVisible(false);
+    if (!std::exchange(window.countedModal, false)) return;
+    CountOutModal(window);
+    ShowOverlaysOnceNoBoxIsUp();
+}
+
+// A hidden box has been counted out already.
 void Desktop::OnModalStartClosing(WindowA& window) {
     ForgetMinimized(window);
-    if (!window.isModal) return;
-    --modalsShown;
-    if (!modalsBackground || &window == modalsBackground || modalsShown > 1) return;
-    closeModalBackgroundTicks = kDimmerGraceTicks;
+    if (!std::exchange(window.countedModal, false) || !CountOutModal(window)) return;
     if (auto* effect = modalsBackground->entity().Get<CloseEffect>()) effect->Sync(window.entity().Get<CloseEffect>());
 }
 
+bool Desktop::CountOutModal(const WindowA& window) {
+    --modalsShown;
+    if (!modalsBackground || &window == modalsBackground || modalsShown > 1) return false;
+    closeModalBackgroundTicks = kDimmerGraceTicks;
+    return true;
+}
+
+// A tap beside the boxes is meant for the one the player sees on top.
 void Desktop::OnDimmerTouched() const {
-    WindowA* window = topmostModalWindow();
+    WindowA* window = topmostShownModalWindow();
     if (window && !window->userCloseEvent) window->Close(0);
 }
 

@@ -27,7 +27,7 @@ WindowA& WindowA::ShowModal(bool show) {
     if (show) {
         Desktop::main()->ShowWindowModal(*this);
     } else {
-        setVisible(false);
+        Desktop::main()->HideWindowModal(*this);
     }
     return *this;
 }

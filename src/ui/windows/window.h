@@ -29,6 +29,8 @@ public:
     // Set by the desktop and by the window itself.
     Ref<const WindowA> sourcePrefab;
     bool isModal = false;
+    /// Counted among the shown modal windows, from its modal show until it is hidden or starts closing.
+    bool countedModal = false;
     bool finishedShowing = false;
 
     Event<WindowA&> OnWindowFinishedShowing;
