@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 #include "host/core/log.h"
 #include "host/core/strings.h"
@@ -27,6 +28,10 @@ std::string CloudStarsKey(int chapter) {
     return fmt::format("chapter{}_stars", chapter);
 }
 
+std::string CloudResetRecordKey(int chapter) {
+    return fmt::format("chapter{}_starsAtReset", chapter);
+}
+
 std::string StarsText(const Bytes& levelStars) {
     std::string text;
     for (const int stars : levelStars) text += std::to_string(stars) + ",";
@@ -41,6 +46,22 @@ void RaiseToCloudValue(std::uint8_t& value, std::string_view text, int limit, st
     } else {
         Log::Warning("[Chapter] ignoring the value {} in the cloud's {}", text, key);
     }
+}
+
+/// Raises each level's stars to those of a list like "3,0,2,", as far as both reach.
+void RaiseToStarsText(Bytes& stars, std::string_view text, std::string_view key) {
+    const auto parts = Split(text, ',');
+    for (std::size_t level = 0; level < std::min(parts.size(), stars.size()); ++level) {
+        RaiseToCloudValue(stars[level], parts[level], Chapter::kMaxStars, key);
+    }
+}
+
+/// A reset kept no record of what it saw before the record was kept: it cleared everything, and still does.
+Bytes ResetRecord(std::optional<std::string> text, bool resetsCounted, int levels, std::string_view key) {
+    if (!text) return Bytes(levels, resetsCounted ? Chapter::kMaxStars : 0);
+    Bytes seen(levels);
+    RaiseToStarsText(seen, *text, key);
+    return seen;
 }
 
 /// Reads a block of the stored size and keeps as much of it as fits.
@@ -122,6 +143,21 @@ void Chapter::SetSolutionAvailable(int level) {
 
 bool Chapter::IsSolutionAvailable(int level) const {
     return Holds(solutions, level) && solutions[level] != 0;
+}
+
+void Chapter::ClearProgressSeenBy(const Bytes& seen) {
+    const Chapter before = *this;
+    ResetProgress();
+    for (int level = 0; level < levelCount; ++level) {
+        if (before.levelStars[level] <= seen[level]) continue;
+        levelStars[level] = before.levelStars[level];
+        for (Bytes Chapter::*perLevel : {&Chapter::tries, &Chapter::retries, &Chapter::solutions}) {
+            (this->*perLevel)[level] = (before.*perLevel)[level];
+        }
+        levelsCompleted = static_cast<std::uint8_t>(level + 1);
+    }
+    unlocked = totalStars() > 0;
+    wasUnlocked = before.wasUnlocked && unlocked;
 }
 
 void Chapter::ResetProgress() {
@@ -217,10 +253,19 @@ void Chapter::ReadCloudData() {
 
 void Chapter::ReadStarsFromCloud() {
     const std::string key = CloudStarsKey(index);
-    const auto parts = Split(PlayerPrefsCloud::GetString(key), ',');
-    for (std::size_t level = 0; level < std::min(parts.size(), levelStars.size()); ++level) {
-        RaiseToCloudValue(levelStars[level], parts[level], kMaxStars, key);
+    RaiseToStarsText(levelStars, PlayerPrefsCloud::GetString(key), key);
+}
+
+void Chapter::ReadStarsFromCloudAbove(const Bytes& seen) {
+    const std::string key = CloudStarsKey(index);
+    Bytes cloud(levelCount);
+    RaiseToStarsText(cloud, PlayerPrefsCloud::GetString(key), key);
+    for (int level = 0; level < levelCount; ++level) {
+        if (cloud[level] <= seen[level] || cloud[level] <= levelStars[level]) continue;
+        levelStars[level] = cloud[level];
+        levelsCompleted = std::max(levelsCompleted, static_cast<std::uint8_t>(level + 1));
     }
+    unlocked |= totalStars() > 0;
 }
 
 void Chapter::WriteStarsToCloud() const {
@@ -232,6 +277,26 @@ void Chapter::WriteStarsToCloud() const {
 void Chapter::WriteCloudData() const {
     PlayerPrefsCloud::SetInt(CloudLevelKey(index), levelsCompleted);
     PlayerPrefsCloud::SetString(CloudStarsKey(index), StarsText(levelStars));
+}
+
+Bytes Chapter::LocalStarsAtReset(bool resetsCounted) const {
+    const std::string key = CloudResetRecordKey(index);
+    std::optional<std::string> text;
+    if (Preferences::HasKey(key)) text = Preferences::GetString(key);
+    return ResetRecord(std::move(text), resetsCounted, levelCount, key);
+}
+
+Bytes Chapter::CloudStarsAtReset(bool resetsCounted) const {
+    const std::string key = CloudResetRecordKey(index);
+    std::optional<std::string> text;
+    if (PlayerPrefsCloud::HasKey(key)) text = PlayerPrefsCloud::GetString(key);
+    return ResetRecord(std::move(text), resetsCounted, levelCount, key);
+}
+
+void Chapter::KeepStarsAtReset(const Bytes& seen) const {
+    const std::string key = CloudResetRecordKey(index);
+    Preferences::SetString(key, StarsText(seen));
+    PlayerPrefsCloud::SetString(key, StarsText(seen));
 }
 
 void Chapter::ResetCloudData() const {

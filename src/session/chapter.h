@@ -61,6 +61,9 @@ struct Chapter {
     void SetSolutionAvailable(int level);
     bool IsSolutionAvailable(int level) const;
     void ResetProgress();
+    /// Clears what a reset saw, the levels with at most the stars of `seen`, as `ResetProgress` does, and keeps the
+    /// levels won beyond it.
+    void ClearProgressSeenBy(const Bytes& seen);
 
     // The local store holds a ChapterProgressRecord in Base64. One that cannot be read is logged and changes nothing.
     std::string PrefsKey() const;
@@ -79,6 +82,15 @@ struct Chapter {
     /// Writes the highest unlocked level and the stars, and leaves a pending reset pending.
     void WriteCloudData() const;
     void ResetCloudData() const;
+    /// Raises the stars to the cloud's only where these are above `seen`, what a reset made here saw.
+    void ReadStarsFromCloudAbove(const Bytes& seen);
+
+    // What the resets that the account counts saw of the chapter: the most stars of each level that a device held as
+    // it reset. It tells the progress that a reset cleared from what was won where the reset was not known yet. One
+    // that is not stored reads as all stars where resets were counted without it, and as none where none were.
+    Bytes LocalStarsAtReset(bool resetsCounted) const;
+    Bytes CloudStarsAtReset(bool resetsCounted) const;
+    void KeepStarsAtReset(const Bytes& seen) const;
 };
 
 }  // namespace marivole

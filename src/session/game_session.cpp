@@ -90,7 +90,7 @@ void GameSession::IgnoreNextInterrupt() {
 
 void GameSession::OnCloudDataChanged() {
     Log::Info("GameSession cloud changed");
-    if (TakeInResets()) LoadChaptersFromCloud();
+    TakeInCloudProgress();
     ComputeTotalStars();
     // What was won here signed out, or while the cloud was being read, goes to the other devices, and what came from
     // them stays here for a launch without the services.

@@ -24,6 +24,8 @@ struct GameSession {
     static constexpr int kCurrentSaveAbsoluteVersion = 2;
     static constexpr std::string_view kShowFreemiumToPremiumReward = "ShowFreemiumToPremiumReward";
     static constexpr std::string_view kSolutionCount = "SolutionCount";
+    /// The cloud key that counts the player's resets on the account.
+    static constexpr std::string_view kCloudResetCount = "resetCount";
     static constexpr std::string_view kComeBackNotification = "MVComeBack";
     /// The tunable that holds the link to the store page.
     static constexpr std::string_view kRateThisAppUrl = "RateThisAppUrl";
@@ -85,10 +87,10 @@ struct GameSession {
     static void LoadUserProgress();
     static void SaveUserProgress();
     static void LoadChaptersFromCloud();
-    /// Progress kept from before a reset that this device has not taken in yet is dropped; a device that meets the
-    /// account for the first time holds none of its progress, and keeps its own. Returns false while the cloud has not
-    /// heard of a reset made here: what it holds is older than the reset, and is replaced rather than merged.
-    static bool TakeInResets();
+    /// Merges the cloud's progress with this device's. Where one of them has not taken in a reset yet, what the reset
+    /// saw is dropped from it: from this device what a reset elsewhere saw, from the cloud what a reset made here saw.
+    /// What was won beyond that is kept. A device that meets the account for the first time keeps its own progress.
+    static void TakeInCloudProgress();
     /// Marks an install whose progress met the account before resets were counted, so that it obeys a pending one.
     static void NoteUncountedResets();
     /// Puts all the progress into the cloud's keys. A pending reset stays pending.

@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view kFlagConditions = "FlagConditions";
 constexpr std::string_view kCloudMaxUnlockedChapter = "maxUnlockedChapter";
-/// The player's resets on the account, and those of them that the progress on this device has taken in.
-constexpr std::string_view kCloudResetCount = "resetCount";
+constexpr std::string_view kCloudResetCount = GameSession::kCloudResetCount;
+/// The player's resets that the progress on this device has taken in.
 constexpr std::string_view kResetCount = "ProgressResetCount";
 /// Set by every sign-in that succeeded, by this build and by earlier ones.
 constexpr std::string_view kSignedInBefore = "TrySilentAuthentication";
@@ -28,6 +28,11 @@ bool AddFlagCondition(std::string_view name) {
     if (name.empty() || std::ranges::find(names, name) != names.end()) return false;
     names.emplace_back(name);
     return true;
+}
+
+Bytes HighestStars(Bytes stars, const Bytes& other) {
+    std::ranges::transform(stars, other, stars.begin(), std::ranges::max);
+    return stars;
 }
 
 void ClearLocalProgress() {
@@ -49,16 +54,31 @@ void GameSession::NoteUncountedResets() {
     }
 }
 
-bool GameSession::TakeInResets() {
+void GameSession::TakeInCloudProgress() {
     const int account = PlayerPrefsCloud::GetInt(kCloudResetCount);
+    const bool countedHere = Preferences::GetInt(kResetCount) > 0;
     int mine = Preferences::GetInt(kResetCount, account);
     if (mine == kResetsUncounted) {
         // The reset is pending until stars are won again, and then this install's progress is as good as any.
         mine = PlayerPrefsCloud::GetInt(Chapter::kCloudResetProgress) == 1 ? account - 1 : account;
     }
-    if (account > mine) ClearLocalProgress();
+    // A reset clears what the resetting device had seen, and keeps what was won where it was not known yet.
+    for (Chapter& chapter : chapters) {
+        const Bytes seenByAccount = chapter.CloudStarsAtReset(account > 0);
+        const Bytes seenHere = chapter.LocalStarsAtReset(countedHere);
+        if (account > mine) chapter.ClearProgressSeenBy(seenByAccount);
+        if (mine > account) chapter.ReadStarsFromCloudAbove(seenHere);
+        chapter.KeepStarsAtReset(HighestStars(seenByAccount, seenHere));
+    }
+    chapters.front().unlocked = true;
+    if (account > mine) ResetFlagConditions();
     Preferences::SetInt(kResetCount, std::max(account, mine));
-    return account >= mine;
+    // Where the account has not heard of the reset made here, how far it got in chapters and levels is older than it.
+    if (account >= mine) LoadChaptersFromCloud();
+    if (mine > account) PlayerPrefsCloud::SetInt(Chapter::kCloudResetProgress, 1);
+    if (account != mine) {
+        for (int i = 1; IsChapterComplete(i - 1); ++i) UnlockChapter(i);
+    }
 }
 
 Chapter* GameSession::FindChapter(int index) {
@@ -137,9 +157,15 @@ void GameSession::ResetProgress() {
 }
 
 void GameSession::ResetProgressOnEveryDevice() {
+    const int account = PlayerPrefsCloud::GetInt(kCloudResetCount);
+    const int mine = Preferences::GetInt(kResetCount);
+    for (const Chapter& chapter : chapters) {
+        const Bytes seen = HighestStars(chapter.LocalStarsAtReset(mine > 0), chapter.CloudStarsAtReset(account > 0));
+        chapter.KeepStarsAtReset(HighestStars(chapter.levelStars, seen));
+    }
     ResetProgress();
     // Signed out, only this device counts the reset; the cloud learns of it at the next sign-in.
-    const int resets = std::max(Preferences::GetInt(kResetCount), PlayerPrefsCloud::GetInt(kCloudResetCount)) + 1;
+    const int resets = std::max(mine, account) + 1;
     Preferences::SetInt(kResetCount, resets);
     PlayerPrefsCloud::SetInt(kCloudResetCount, resets);
     PlayerPrefsCloud::Save();

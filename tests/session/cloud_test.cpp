@@ -106,7 +106,8 @@ protected:
     /// "A*" too but goes on before the saved game has been read; "w013" wins chapter 0, level 1 with three stars, "c02"
     /// all of chapter 0 with two, "r" resets the progress as the settings do, "." lets what was asked for be done, and
     /// "=300" expects chapter 0's stars once it is.
-    /// "k" makes the running device one that an earlier build, which did not count resets, left behind. From "fr" on
+    /// "k" makes the running device one that an earlier build, which did not count resets, left behind; "o" has its
+    /// last reset kept no record of what it saw, as the build before the record did. From "fr" on
     /// the services folder is read-only, from "f2" on its disk is full at the third change; "fs2" has another device
     /// commit twice while the next win is written, so that its commit is set aside; "fo" ends these.
     void Play(std::string_view script, const std::string& prefix) {
@@ -136,6 +137,16 @@ protected:
             if (step[0] == 'k') {
                 Preferences::DeleteKey("ProgressResetCount");
                 Preferences::Save();
+            }
+            if (step[0] == 'o') {
+                Settle();
+                for (const Chapter& chapter : GameSession::chapters) {
+                    const std::string key = fmt::format("chapter{}_starsAtReset", chapter.index);
+                    Preferences::DeleteKey(key);
+                    PlayerPrefsCloud::DeleteKey(key);
+                }
+                Preferences::Save();
+                PlayerPrefsCloud::Save();
             }
             if (step[0] == 'f') {
                 Settle();
@@ -181,13 +192,22 @@ TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
         {"A+ w003 B- w012 B+", "320 - -"},
         {"A- c01 B- c03 w102 A+ B+", "333 200 -"},
         {"A+ c03 B+ A+ r", "000 - -"},
-        {"A+ w003 B+ B- w012 A+ r B+", "000 - -"},
+        {"A+ w003 B+ B- w012 A+ r B+", "020 - -"},
         {"A+ c03 A+ r B- w012 B+", "020 - -"},
         {"A+ c03 B+ A* r", "000 - -"},
         {"A+ c03 B+ A+ r w002", "200 - -"},
         {"A+ c03 B+ A+ r A- w012 B- w001 B+ A+", "020 - -"},
         {"A+ c03 B+ A- r w001 A+", "100 - -"},
         {"A+ w003 B+ A+ r B+ r w011 A+", "010 - -"},
+        // A reset clears what the resetting device had seen, and keeps what was won where it was not known yet.
+        {"A+ w003 w013 B+ B- r A+ w023 B+", "003 - -"},
+        {"A+ w003 w013 B+ A+ r B- w023 B+", "003 - -"},
+        {"A+ w003 w012 B+ B- r w001 A+ w023 w013 B+", "133 000 -"},
+        {"A+ w003 w013 B+ A- r w023 B- r w002 r w001 A+ B+", "103 - -"},
+        {"A+ c03 B+ A- r c01 B- r c02 w103 A+ B+", "222 300 -"},
+        // Resets that kept no record of what they saw cleared everything that had not heard of them, and still do.
+        {"A+ w003 w013 B+ B- r o A+ w023 B+", "000 - -"},
+        {"A+ w003 w013 B+ A+ r o B- w023 B+", "000 - -"},
         // An install that an earlier build left without a count obeys a pending reset. Once stars are won again it
         // cannot tell the reset from its own progress, as before resets were counted.
         {"A+ c03 B+ k A+ r B+", "000 - -"},
@@ -239,6 +259,21 @@ TEST_F(CloudTest, ADeviceThatIsBehindReadsInsteadOfWriting) {
     EXPECT_EQ(Progress(), "000 - -");
     LaunchSignedIn("tablet");
     EXPECT_EQ(Progress(), "000 - -");
+}
+
+TEST_F(CloudTest, AResetSavedOverAnotherDevicesWinKeepsOnlyTheWin) {
+    LaunchSignedIn("phone");
+    Win(0, 0, 3);
+    Win(0, 1, 3);
+    Settle();
+    // Another device wins the third level, and the phone resets before it has read that: its save reads first.
+    PutInCloud(Blob(4, {"chapter0_stars", "3,3,3,", "chapter0_maxUnlockedLevel", "3", "maxUnlockedChapter", "1",
+                        "resetCount", "0"}));
+    GameSession::ResetProgressOnEveryDevice();
+    Settle();
+    EXPECT_EQ(Progress(), "003 - -");
+    LaunchSignedIn("tablet");
+    EXPECT_EQ(Progress(), "003 - -");
 }
 
 TEST_F(CloudTest, ASaveAtAnyMomentOfTheFirstReadNeverReplacesTheSavedGame) {

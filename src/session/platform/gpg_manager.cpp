@@ -1,5 +1,8 @@
 #include "session/platform/gpg_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "host/core/log.h"
 #include "host/device/wall_clock.h"
 #include "host/files/binary_reader.h"
@@ -56,21 +59,33 @@ std::optional<std::string> ValueIn(const auto& dictionary, const std::string& ke
 }
 
 /// Lays what this device changed since it last saw the saved game over the saved game as it is now. Where the saved
-/// game changed the same key, its value stands: progress is merged by the session, which writes it back.
+/// game changed the same key otherwise, its value stands: progress is merged by the session, which writes it back. A
+/// new count of resets stands only with the changes it was made with: over stars from before the reset, it would tell
+/// that they came after it. So with one, nothing of this device's stands when any key clashes.
 template <class Dictionary>
 Dictionary KeepOwnChanges(Dictionary saved, const Dictionary& known, const Dictionary& mine) {
-    const auto keep = [&](const std::string& key) {
-        const auto own = ValueIn(mine, key);
-        const auto before = ValueIn(known, key);
-        if (own == before || ValueIn(saved, key) != before) return;
-        if (own) {
-            saved[key] = *own;
-        } else {
-            saved.erase(key);
-        }
+    using Change = std::pair<std::string, std::optional<std::string>>;
+    std::vector<Change> changes;
+    for (const auto& [key, value] : mine) {
+        if (ValueIn(known, key) != value) changes.emplace_back(key, value);
+    }
+    for (const auto& pair : known) {
+        if (!mine.contains(pair.first)) changes.emplace_back(pair.first, std::nullopt);
+    }
+    const auto clashes = [&](const Change& change) {
+        const auto now = ValueIn(saved, change.first);
+        return now != ValueIn(known, change.first) && now != change.second;
     };
-    for (const auto& pair : mine) keep(pair.first);
-    for (const auto& pair : known) keep(pair.first);
+    const auto counts = [](const Change& change) { return change.first == GameSession::kCloudResetCount; };
+    if (std::ranges::any_of(changes, counts) && std::ranges::any_of(changes, clashes)) return saved;
+    for (const Change& change : changes) {
+        if (clashes(change)) continue;
+        if (change.second) {
+            saved[change.first] = *change.second;
+        } else {
+            saved.erase(change.first);
+        }
+    }
     return saved;
 }
 
