@@ -146,7 +146,7 @@ TEST_F(PlayUndo, WinningALevelThatCarriesATutorialWordMarksThatTutorialDone) {
 }
 
 TEST_F(PlayUndo, TheBoardRestsWhileTheStepsBarIsHeldAMessageComesOnTopAndThePlayRestsWhileTheScreenIsAway) {
-    SetLevel(1, 4, "board:\n  B % . *\nsolution: RRR");
+    SetLevel(1, 4, "board:\n  G . . *\n  B % . *\nsolution: RRR");
     Do("level 1 4");
     const Block& trap = *game().blocks.ItemAt({15, 0, 5});
     SliderBar& bar = *screen().gameplayStepsBar;
