@@ -138,6 +138,40 @@ TEST_F(NarrationTest, LinesThatAWinCutsIntoAreSaidBeforeTheWonBox) {
     }
 }
 
+// Over the won board there is nothing but the lines to wait for, and no bubble to tap while none is up: the next line
+// comes as soon as the bubbles before it have gone, so that a late line, one without words or a silent story never
+// keeps the won box away, while each line still stands its time.
+TEST_F(NarrationTest, AWinLeavesNoSilenceBeforeTheWonBox) {
+    struct Case {
+        std::string_view script;
+        std::vector<std::string_view> said;
+    };
+    const Case cases[] = {
+        {.script = "@1,2\nraw:One\n@40,2\nraw:Late", .said = {"One", "Late"}},
+        {.script = "@1,2\nraw:One\n@40\n[showgui]", .said = {"One"}},
+        {.script = "@0.5,1\nraw:Soon\n@30\n[]\n@31,2\nraw:After\n+25,-1\nraw:Last", .said = {"Soon", "After", "Last"}},
+        {.script = "@50\nboy: [setanim 03.idle_jump]", .said = {}},
+    };
+    for (const auto& [script, said] : cases) {
+        for (const float firstMoveAfter : {0.0f, 1.2f, 2.5f}) {
+            SCOPED_TRACE(fmt::format("{:?}, first move after {} s", script, firstMoveAfter));
+            Enter(script);
+            Heard heard;
+            Listen(heard);
+            Do(fmt::format("wait {}; moves UUU", firstMoveAfter));
+            ASSERT_TRUE(game().won());
+            const float won = Time::real();
+            Do("until GameWonBoxEx");
+            driver->afterEachFrame = nullptr;
+
+            EXPECT_THAT(heard.lines, testing::ElementsAreArray(said));
+            for (const auto& [line, seconds] : heard.shown) EXPECT_GE(seconds, 0.8f) << line;
+            EXPECT_THAT(heard.covered, testing::IsEmpty());
+            EXPECT_LE(Time::real() - won, 1 + 2.4f * static_cast<float>(said.size()));
+        }
+    }
+}
+
 // However quickly the moves come, the swipe lines wait for the timed line written before them, and a line that ends
 // the others lets each stand long enough to be read first. Those that the last moves bring are said over the won board.
 TEST_F(NarrationTest, SwipeLinesWaitTheirTurnHoweverQuicklyTheMovesCome) {

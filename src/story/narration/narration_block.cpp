@@ -229,6 +229,10 @@ void NarrationBlock::OnUpdate() {
     if (held) return;
 
     dialogueTimer += Time::delta();
+    // Over the won board a silence would only keep the won box away, and without a bubble there is nothing to tap.
+    if (gameEnded && textBubbles.empty() && !dialogueLines.empty()) {
+        dialogueTimer = std::max(dialogueTimer, dialogueLines.front().moment);
+    }
     if (!dialogueLines.empty() && dialogueTimer >= dialogueLines.front().moment) PlayFirstOf(dialogueLines);
     PlaySwipedLines();
     for (const TextBubble* bubble : textBubbles) {
