@@ -12,11 +12,14 @@ constexpr float kInLineTolerance = 0.1f;
 constexpr float kOneCellTolerance = 0.05f;
 constexpr float kOnTheSpot = 0.1f * GameSession::gridUnit;
 
+/// A dead bot's body stays on the board until the next try, but it holds no block.
 template <class PlaceOf>
 Player* FirstPlayerOn(Vec3 spot, PlaceOf placeOf) {
     if (!TheGame::Instance) return nullptr;
     for (Player* player : TheGame::Instance->players) {
-        if (player && PlanarDistance(std::invoke(placeOf, *player), spot) < kOnTheSpot) return player;
+        if (player && !player->isDead() && PlanarDistance(std::invoke(placeOf, *player), spot) < kOnTheSpot) {
+            return player;
+        }
     }
     return nullptr;
 }

@@ -87,10 +87,15 @@ bool Player::CanMove(Vec3 direction) const {
     return !IsMoving() && !IsHeldByBot(target) && CanMoveTo(target);
 }
 
-/// A bot standing there takes no part in the move, so it makes no room for one, though a box or a portal may shove it.
+/// A bot takes no part in the move, so it makes no room for one, though a box or a portal may shove it. On its way
+/// it holds the cell that it leaves as well as the one that it glides into: a child who stepped into either would
+/// catch it up on the way, whatever the frame.
 bool Player::IsHeldByBot(Vec3 cell) {
-    const Player* there = TheGame::Instance->PlayerAt(cell);
-    return there && there->isBot() && !there->IsMoving();
+    return std::ranges::any_of(TheGame::Instance->players, [cell](const Player* bot) {
+        if (!bot->isBot() || bot->isDead()) return false;
+        if (bot->_finishedMoving) return WithinHalfCell(bot->position(), cell);
+        return WithinHalfCell(bot->nextPosition, cell) || WithinHalfCell(bot->nextPosition - bot->lastStep(), cell);
+    });
 }
 
 void Player::MoveTo(Vec3 newPosition, const MoveCallback& onCompleted) {

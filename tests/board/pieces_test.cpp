@@ -274,6 +274,27 @@ TEST_F(PiecesTest, ARaftCarriesAChildOverAGap) {
     EXPECT_TRUE(level.game().won());
 }
 
+TEST_F(PiecesTest, ACrushedCatHoldsNothingOpenOrDark) {
+    // A second into the level the cat walks into an open doorway or onto a dark flower. Crushed before, on or after
+    // its way in, it leaves the block to the boy's button, which switches it as it does on the board without the cat.
+    const auto switchedByTheBoy = [](const char* cat, const char* target, int crushedAt) {
+        constexpr const char* kBoard = "{0} {1} . .\n  . . . .\n  B T . .\nT: targets={1} state=off";
+        const PlayedLevel level(Source(fmt::format(kBoard, cat, target)) + "\nwaypoints: points=\"0,2 2,2\"");
+        RunFrames(crushedAt);
+        for (Player* player : level.game().players) {
+            if (player->isBot()) player->Die(Player::DieMode::Trap);
+        }
+        level.Play("R");
+        return level.game().blocks.ItemAt(Vec3(15, 0, 25))->state == Block::State_On;
+    };
+    for (const char* target : {"D", "*"}) {
+        EXPECT_TRUE(switchedByTheBoy(".", target, 0)) << target << " without the cat";
+        for (int frame = 50; frame < 100; ++frame) {
+            EXPECT_TRUE(switchedByTheBoy("P", target, frame)) << target << " with the cat crushed at frame " << frame;
+        }
+    }
+}
+
 TEST_F(PiecesTest, APusherShovesAChildAndCrushesOneAgainstAWall) {
     for (const bool walledIn : {false, true}) {
         const PlayedLevel level(Source(fmt::format("M . B . {}\nM: facing=right range=2", walledIn ? "#" : ".")));

@@ -20,6 +20,23 @@ TEST(Solver, CountsStatesAndDeadEnds) {
     EXPECT_EQ(corridor.deadEnds, 0);
 }
 
+TEST(GridRules, TheCatHoldsTheCellThatItLeavesUntilItHasArrived) {
+    // The boy stands beside the cat, which steps away from him a second into the level and glides for three ticks.
+    const GridBoard board(ParseLevelSource("board:\n  . . . . G\n  . . P B .\nwaypoints: points=\"2,0 0,0\""));
+    struct Case {
+        int ticks;
+        int boyAt;
+        bool closeCall;
+    };
+    const Case cases[] = {{9, 3, false}, {10, 3, true}, {11, 3, true}, {12, 3, true}, {13, 2, false}};
+    for (const Case& c : cases) {
+        const GridResult result = Swipe(board, Wait(board, StartGame(board).state, c.ticks).state, Direction::Left);
+        EXPECT_EQ(result.outcome, Outcome::Playing) << c.ticks;
+        EXPECT_EQ(board.CellOf(result.state.walkers[0]).x, c.boyAt) << c.ticks;
+        EXPECT_EQ(result.closeCall, c.closeCall) << c.ticks;
+    }
+}
+
 TEST(LevelCheck, FindsWhatIsWrongWithAPuzzle) {
     const std::string thorns = "B % *\nG . *\nsolution: RR\n";
     const std::pair<std::string, const char*> cases[] = {

@@ -65,6 +65,52 @@ TEST_F(ShippedLevels, AreWonByTheirSolutionsAtEveryPace) {
     }
 }
 
+bool HasPatrol(const LevelSource& level) {
+    return std::ranges::any_of(level.blocks,
+                               [](const BlockSource& block) { return block.piece == Piece::SpawnPatrol; });
+}
+
+/// Along the road of its stored solution, wherever the children stand, two quick moves in one direction at any frame
+/// between two of its moves never catch the cat up: it is never found dead, whether it stands, steps or rests.
+TEST_F(ShippedLevels, NeverLetAChildCatchUpTheCatOnPatrol) {
+    // The second of two quick presses is taken the moment the first glide ends, as when it was queued with the first.
+    constexpr std::string_view kQuickPairs[] = {"UU", "DD", "LL", "RR"};
+    constexpr float kAfterwardsSeconds = 2;
+    int levels = 0;
+    for (LevelSource& level : ReadAllLevels(MARIVOLE_LEVEL_SOURCES)) {
+        if (!HasPatrol(level)) continue;
+        ++levels;
+        for (BlockSource& block : level.blocks) block.text.clear();
+        const Bytes file = CompileLevel(level);
+        for (size_t made = 0; made < level.solution.size(); ++made) {
+            // The level has run for two frames already.
+            const int from = made == 0 ? 0 : static_cast<int>(level.timing[made - 1] * kFramesPerSecond) - 2;
+            const int to = static_cast<int>(level.timing[made] * kFramesPerSecond) - 2;
+            for (int frame = from; frame < to; ++frame) {
+                for (const std::string_view pair : kQuickPairs) {
+                    const PlayedLevel played(file);
+                    int now = 0;
+                    for (size_t i = 0; i < made; ++i) {
+                        const int moment = static_cast<int>(level.timing[i] * kFramesPerSecond) - 2;
+                        RunFrames(moment - now);
+                        now = moment;
+                        played.Queue(MoveLetters({level.solution[i]}));
+                    }
+                    RunFrames(frame - now);
+                    played.Queue(pair);
+                    RunUntil([&] { return played.game().ended(); }, kAfterwardsSeconds);
+                    const auto isDead = [](const Player* player) { return player->isBot() && player->isDead(); };
+                    EXPECT_TRUE(std::ranges::none_of(played.game().players, isDead))
+                        << level.file << ": " << MoveLetters({level.solution.begin(), level.solution.begin() + made})
+                        << " then " << pair << " at frame " << frame;
+                    if (HasFailure()) return;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(levels, 3);
+}
+
 /// Draws boards that are crowded enough for their pieces to meet within a few moves.
 class RandomBoard {
 public:

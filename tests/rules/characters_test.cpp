@@ -173,6 +173,50 @@ TEST_F(CharactersTest, APatrolShiesAwayStandsItsGroundAndItsDeathLosesNothing) {
     EXPECT_FALSE(level.game().ended());
 }
 
+TEST_F(CharactersTest, APatrolHoldsBothCellsOfItsStepAtEveryFrame) {
+    struct Case {
+        const char* source;
+        const char* moves;
+    };
+    // The boy catches up with the cat in the cell that it walks into, or follows it into the one that it leaves.
+    const Case cases[] = {
+        {"board:\n  P . . . B\nwaypoints: points=\"0,0 2,0\"", "LL"},
+        {"board:\n  . . P B\nwaypoints: points=\"2,0 0,0\"", "L"},
+    };
+    // The cat's first two steps, and what follows them.
+    constexpr int kFrames = 150;
+    const auto cellOf = [](Vec3 position) { return CellAt(CellIndex(position.x), CellIndex(position.z)); };
+    for (const Case& c : cases) {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const PlayedLevel level(c.source);
+            const Player& boy = level.player(0);
+            const Player& bot = level.player(1);
+            RunFrames(frame);
+            level.Queue(c.moves);
+            CellAt catCell = CellOf(bot);
+            std::optional<std::pair<CellAt, CellAt>> catStep;
+            bool boyWasMoving = false;
+            for (int after = 0; after < kFrames && !HasFailure(); ++after) {
+                RunFrames();
+                if (!bot.IsMoving()) {
+                    catStep.reset();
+                    catCell = CellOf(bot);
+                } else if (!catStep) {
+                    catStep.emplace(catCell, cellOf(bot.nextPosition));
+                }
+                if (boy.IsMoving() && !std::exchange(boyWasMoving, true) && catStep) {
+                    const CellAt target = cellOf(boy.nextPosition);
+                    EXPECT_NE(target, catStep->first) << c.source << " at frame " << frame;
+                    EXPECT_NE(target, catStep->second) << c.source << " at frame " << frame;
+                }
+                boyWasMoving = boy.IsMoving();
+            }
+            EXPECT_FALSE(bot.isDead()) << c.source << " at frame " << frame;
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST_F(CharactersTest, APathTooShortToWalkIsIgnored) {
     const PlayedLevel level("board:\n  P . . B\nwaypoints: points=\"0,0\"");
     RunSeconds(3);

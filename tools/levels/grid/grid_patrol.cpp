@@ -15,8 +15,10 @@ int GridTurn::CellsApart(int a, int b) const {
     return std::abs(one.x - other.x) + std::abs(one.z - other.z);
 }
 
-bool GridTurn::IsStandingCat(int spot) const {
-    return spot != 0 && _state.patrol.at == spot && _state.patrol.gliding == 0;
+/// On its way the cat holds both the cell that it leaves and the one that it glides into.
+bool GridTurn::IsHeldByCat(int spot) const {
+    const PatrolState& cat = _state.patrol;
+    return spot != 0 && (cat.at == spot || (cat.gliding > 0 && cat.from == spot));
 }
 
 /// The game's bot moves on to the next point of its path once it stands on the one it walked to.
@@ -89,7 +91,8 @@ bool GridTurn::CatCanEnter(int spot) {
     return true;
 }
 
-/// Where the cat is on its way between two cells, the frame decides whether a step into either of them is barred.
+/// The model's glide lasts a tick longer than the game's, and where the cat is on its way decides whom the game sees
+/// standing in a row, so the frame decides what a step into either of its cells comes to.
 void GridTurn::NoteGlidingCat(int spot) {
     const PatrolState& cat = _state.patrol;
     _closeCall |= cat.gliding > 0 && cat.at != 0 && (spot == cat.at || spot == cat.from);

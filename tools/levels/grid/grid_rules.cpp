@@ -66,7 +66,7 @@ bool GridTurn::PlanSwipe(int step) {
     for (int i = 0; i < _board.walkerCount(); ++i) {
         Spot& walker = _state.walkers[i];
         // The game counts the swipe if the row ahead could move, though the cat at its end holds it back.
-        accepted |= !IsStandingCat(walker + step) && CanEnter(walker + step, step, true);
+        accepted |= !IsHeldByCat(walker + step) && CanEnter(walker + step, step, true);
         if (!CanEnter(walker + step, step)) continue;
         if (_state.shoves[i] == -step) {
             // Whoever is behind counts on this walker to make room, and runs into him.
@@ -92,7 +92,8 @@ bool GridTurn::CanEnter(int spot, int step, bool catMakesRoom) {
         DoubtIf(!WalkerAt(spot - step) || (_board[spot - step].ground && !CanEnter(spot + step, step)));
     }
     if (BoxAt(spot)) return CanEnter(spot + step, step, catMakesRoom);
-    const bool cat = IsStandingCat(spot);
+    const bool cat = IsHeldByCat(spot);
+    NoteGlidingCat(spot);
     return IsOpen(spot) && (!cat || catMakesRoom) &&
            ((!WalkerAt(spot) && !cat) || CanEnter(spot + step, step, catMakesRoom));
 }
@@ -131,7 +132,6 @@ void GridTurn::DoubtRow(int end, int step) {
 void GridTurn::RunGlides() {
     const int ticks = kGlideTicks + (_pushedBox ? kPushDelayTicks : 0);
     const uint32_t onBefore = _state.on;
-    for (const Glide& glide : _glides) NoteGlidingCat(glide.to());
     for (const Glide& glide : _glides) {
         *glide.mover = static_cast<Spot>(glide.to());
         if (!glide.isBox) _state.rafts[IndexOf(glide.mover)] = 0;

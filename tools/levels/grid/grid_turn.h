@@ -64,7 +64,7 @@ private:
 
     // grid_patrol.cpp
     int CellsApart(int a, int b) const;
-    bool IsStandingCat(int spot) const;
+    bool IsHeldByCat(int spot) const;
     bool AdvancePatrolPoint();
     void UpdatePatrol();
     int PatrolStep() const;
