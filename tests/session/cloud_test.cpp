@@ -107,7 +107,8 @@ protected:
     /// all of chapter 0 with two, "r" resets the progress as the settings do, "." lets what was asked for be done, and
     /// "=300" expects chapter 0's stars once it is.
     /// "k" makes the running device one that an earlier build, which did not count resets, left behind; "o" has its
-    /// last reset kept no record of what it saw, as the build before the record did. From "fr" on
+    /// last reset kept no record of what it saw, as the build before the record did; "#:-5" stores -5 as the count of
+    /// resets that the running device has taken in, and "@:-5" has it save -5 as the account's. From "fr" on
     /// the services folder is read-only, from "f2" on its disk is full at the third change; "fs2" has another device
     /// commit twice while the next win is written, so that its commit is set aside; "fo" ends these.
     void Play(std::string_view script, const std::string& prefix) {
@@ -137,6 +138,15 @@ protected:
             if (step[0] == 'k') {
                 Preferences::DeleteKey("ProgressResetCount");
                 Preferences::Save();
+            }
+            if (step[0] == '#') {
+                Preferences::SetInt("ProgressResetCount", *ParseInt(step.substr(2)));
+                Preferences::Save();
+            }
+            if (step[0] == '@') {
+                Settle();
+                PlayerPrefsCloud::SetString("resetCount", step.substr(2));
+                PlayerPrefsCloud::Save();
             }
             if (step[0] == 'o') {
                 Settle();
@@ -223,6 +233,15 @@ TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
         {"A+ w003 A+ f5 w013 . r =000", "000 - -"},
         {"A+ w003 A+ fs1 w013 . r =000", "000 - -"},
         {"A+ w003 A+ fs2 w013 . r =000", "000 - -"},
+        // A count of resets that was damaged, in the saved game or on the device, tells of none.
+        {"A+ c03 B+ A+ @:-3 B+ =333 A+", "333 000 -"},
+        {"A+ c03 B+ A+ @:-3 r B+", "000 - -"},
+        {"A+ c03 B+ A+ @:2147483647 B+ =333 A+ r B+", "000 - -"},
+        {"A+ c03 B+ A+ @:x B+ =333 A+", "333 000 -"},
+        {"A+ c03 B+ A+ #:-5 A+ =333 B+", "333 000 -"},
+        {"A+ c03 B+ A+ #:-5 r B+", "000 - -"},
+        {"A+ c03 B+ #:2147483647 A+ r B+", "000 - -"},
+        {"A+ c03 B+ #:2147483647 B+ r A+", "000 - -"},
     };
     int run = 0;
     for (const auto& [script, expected] : cases) {
