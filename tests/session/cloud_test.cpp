@@ -103,8 +103,10 @@ protected:
 
     /// Plays a script on devices that share the account, and whose names begin with `prefix`. "A-" relaunches device
     /// A without the services once what the running one asked for has been saved, "A+" relaunches it and signs in,
-    /// "A*" too but goes on before the saved game has been read; "w013" wins chapter 0, level 1 with three stars, "c02"
-    /// all of chapter 0 with two, "r" resets the progress as the settings do, "." lets what was asked for be done, and
+    /// "A*" too but goes on before the saved game has been read, "A!" relaunches it and signs in at once, before what
+    /// the running one asked for has been saved; "xr" and "xo" sign the running device in with reads or opens that
+    /// fail; "w013" wins chapter 0, level 1 with three stars, "c02" all of chapter 0 with two, "r" resets the progress
+    /// as the settings do, "." lets what was asked for be done, and
     /// "=300" expects chapter 0's stars once it is.
     /// "k" makes the running device one that an earlier build, which did not count resets, left behind; "o" has its
     /// last reset kept no record of what it saw, as the build before the record did; "#:-5" stores -5 as the count of
@@ -117,6 +119,14 @@ protected:
         for (const std::string& step : Split(script, ' ')) {
             const auto digit = [&](int i) { return step[i] - '0'; };
             const std::string device = prefix + step[0];
+            if (step[1] == '!') {
+                Launch(device);
+                PlatformManager::Instance->SignIn();
+            }
+            if (step[0] == 'x') {
+                Services::DesktopGames().failing = {step[1] == 'o' ? Request::Open : Request::Read};
+                PlatformManager::Instance->SignIn();
+            }
             if (step[1] == '-' || step[1] == '*') {
                 Settle();
                 Launch(device);
@@ -242,6 +252,18 @@ TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
         {"A+ c03 B+ A+ #:-5 r B+", "000 - -"},
         {"A+ c03 B+ #:2147483647 A+ r B+", "000 - -"},
         {"A+ c03 B+ #:2147483647 B+ r A+", "000 - -"},
+        // Three devices, and a device that quits between a reset and its commit.
+        {"A+ w003 w013 B+ C+ A- r B+ w023 C- r w002 A+ B+ C+", "203 - -"},
+        {"A+ w003 w013 B+ C+ A+ fr r C+ w023 B+ A+", "003 - -"},
+        {"A+ c03 B+ C+ A+ fr r A+ B+ C+", "000 - -"},
+        {"A+ c03 B+ A+ r A! B+", "000 - -"},
+        {"A+ c03 B+ A+ r A! w012 B+", "020 - -"},
+        {"A+ w003 B+ fr r A+ w012 B+ A+", "020 - -"},
+        {"A+ c03 B+ A+ r w012 B- r A+ B+", "020 - -"},
+        {"A+ c03 B+ A+ r B- xr r w012 B+ A+", "020 - -"},
+        {"A+ c03 B+ A+ r B- xo r w012 B+ A+", "020 - -"},
+        {"A+ c03 B+ C- xr A+ r C+ B+", "000 - -"},
+        {"A+ w003 B+ A+ r fs1 w012 B+ w001 A+", "120 - -"},
     };
     int run = 0;
     for (const auto& [script, expected] : cases) {
