@@ -21,6 +21,8 @@ constexpr std::string_view kResetCount = "ProgressResetCount";
 constexpr std::string_view kSignedInBefore = "TrySilentAuthentication";
 /// The count of an install that met the account under a build that did not count resets: it obeys a pending reset.
 constexpr int kResetsUncounted = -1;
+/// Far more resets than anybody makes. A stored count beyond it, or below none, was damaged.
+constexpr int kMostResets = 1'000'000;
 
 /// Returns whether the name is new.
 bool AddFlagCondition(std::string_view name) {
@@ -28,6 +30,23 @@ bool AddFlagCondition(std::string_view name) {
     if (name.empty() || std::ranges::find(names, name) != names.end()) return false;
     names.emplace_back(name);
     return true;
+}
+
+bool IsResetCount(int count) {
+    return count >= 0 && count <= kMostResets;
+}
+
+/// The resets that the account counts. A damaged count tells of none, and the devices that took some in bring theirs.
+int AccountResets() {
+    const int count = PlayerPrefsCloud::GetInt(kCloudResetCount);
+    return IsResetCount(count) ? count : 0;
+}
+
+/// The resets that this device has taken in, or `missing` when it stores no count. Of a damaged count it cannot tell
+/// which resets it took in, as an install from before resets were counted could not.
+int DeviceResets(int missing) {
+    const int count = Preferences::GetInt(kResetCount, missing);
+    return IsResetCount(count) ? count : kResetsUncounted;
 }
 
 Bytes HighestStars(Bytes stars, const Bytes& other) {
@@ -55,9 +74,9 @@ void GameSession::NoteUncountedResets() {
 }
 
 void GameSession::TakeInCloudProgress() {
-    const int account = PlayerPrefsCloud::GetInt(kCloudResetCount);
-    const bool countedHere = Preferences::GetInt(kResetCount) > 0;
-    int mine = Preferences::GetInt(kResetCount, account);
+    const int account = AccountResets();
+    const bool countedHere = DeviceResets(0) > 0;
+    int mine = DeviceResets(account);
     if (mine == kResetsUncounted) {
         // The reset is pending until stars are won again, and then this install's progress is as good as any.
         mine = PlayerPrefsCloud::GetInt(Chapter::kCloudResetProgress) == 1 ? account - 1 : account;
@@ -125,7 +144,7 @@ void GameSession::SaveUserProgress() {
 void GameSession::LoadChaptersFromCloud() {
     // A counted reset tells which progress is older than it. The flag alone, in a saved game from before resets were
     // counted, clears everything until stars are won again.
-    const bool resetsCounted = PlayerPrefsCloud::GetInt(kCloudResetCount) > 0;
+    const bool resetsCounted = AccountResets() > 0;
     if (!resetsCounted && PlayerPrefsCloud::GetInt(Chapter::kCloudResetProgress) == 1) {
         ResetProgress();
         return;
@@ -157,15 +176,15 @@ void GameSession::ResetProgress() {
 }
 
 void GameSession::ResetProgressOnEveryDevice() {
-    const int account = PlayerPrefsCloud::GetInt(kCloudResetCount);
-    const int mine = Preferences::GetInt(kResetCount);
+    const int account = AccountResets();
+    const int mine = DeviceResets(0);
     for (const Chapter& chapter : chapters) {
         const Bytes seen = HighestStars(chapter.LocalStarsAtReset(mine > 0), chapter.CloudStarsAtReset(account > 0));
         chapter.KeepStarsAtReset(HighestStars(chapter.levelStars, seen));
     }
     ResetProgress();
     // Signed out, only this device counts the reset; the cloud learns of it at the next sign-in.
-    const int resets = std::max(mine, account) + 1;
+    const int resets = std::min(std::max(mine, account) + 1, kMostResets);
     Preferences::SetInt(kResetCount, resets);
     PlayerPrefsCloud::SetInt(kCloudResetCount, resets);
     PlayerPrefsCloud::Save();

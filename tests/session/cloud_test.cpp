@@ -103,11 +103,14 @@ protected:
 
     /// Plays a script on devices that share the account, and whose names begin with `prefix`. "A-" relaunches device
     /// A without the services once what the running one asked for has been saved, "A+" relaunches it and signs in,
-    /// "A*" too but goes on before the saved game has been read; "w013" wins chapter 0, level 1 with three stars, "c02"
-    /// all of chapter 0 with two, "r" resets the progress as the settings do, "." lets what was asked for be done, and
+    /// "A*" too but goes on before the saved game has been read, "A!" relaunches it and signs in at once, before what
+    /// the running one asked for has been saved; "xr" and "xo" sign the running device in with reads or opens that
+    /// fail; "w013" wins chapter 0, level 1 with three stars, "c02" all of chapter 0 with two, "r" resets the progress
+    /// as the settings do, "." lets what was asked for be done, and
     /// "=300" expects chapter 0's stars once it is.
     /// "k" makes the running device one that an earlier build, which did not count resets, left behind; "o" has its
-    /// last reset kept no record of what it saw, as the build before the record did. From "fr" on
+    /// last reset kept no record of what it saw, as the build before the record did; "#:-5" stores -5 as the count of
+    /// resets that the running device has taken in, and "@:-5" has it save -5 as the account's. From "fr" on
     /// the services folder is read-only, from "f2" on its disk is full at the third change; "fs2" has another device
     /// commit twice while the next win is written, so that its commit is set aside; "fo" ends these.
     void Play(std::string_view script, const std::string& prefix) {
@@ -116,6 +119,14 @@ protected:
         for (const std::string& step : Split(script, ' ')) {
             const auto digit = [&](int i) { return step[i] - '0'; };
             const std::string device = prefix + step[0];
+            if (step[1] == '!') {
+                Launch(device);
+                PlatformManager::Instance->SignIn();
+            }
+            if (step[0] == 'x') {
+                Services::DesktopGames().failing = {step[1] == 'o' ? Request::Open : Request::Read};
+                PlatformManager::Instance->SignIn();
+            }
             if (step[1] == '-' || step[1] == '*') {
                 Settle();
                 Launch(device);
@@ -137,6 +148,15 @@ protected:
             if (step[0] == 'k') {
                 Preferences::DeleteKey("ProgressResetCount");
                 Preferences::Save();
+            }
+            if (step[0] == '#') {
+                Preferences::SetInt("ProgressResetCount", *ParseInt(step.substr(2)));
+                Preferences::Save();
+            }
+            if (step[0] == '@') {
+                Settle();
+                PlayerPrefsCloud::SetString("resetCount", step.substr(2));
+                PlayerPrefsCloud::Save();
             }
             if (step[0] == 'o') {
                 Settle();
@@ -223,6 +243,27 @@ TEST_F(CloudTest, TwoDevicesEndWithTheSameProgressWhateverTheOrderOfPlay) {
         {"A+ w003 A+ f5 w013 . r =000", "000 - -"},
         {"A+ w003 A+ fs1 w013 . r =000", "000 - -"},
         {"A+ w003 A+ fs2 w013 . r =000", "000 - -"},
+        // A count of resets that was damaged, in the saved game or on the device, tells of none.
+        {"A+ c03 B+ A+ @:-3 B+ =333 A+", "333 000 -"},
+        {"A+ c03 B+ A+ @:-3 r B+", "000 - -"},
+        {"A+ c03 B+ A+ @:2147483647 B+ =333 A+ r B+", "000 - -"},
+        {"A+ c03 B+ A+ @:x B+ =333 A+", "333 000 -"},
+        {"A+ c03 B+ A+ #:-5 A+ =333 B+", "333 000 -"},
+        {"A+ c03 B+ A+ #:-5 r B+", "000 - -"},
+        {"A+ c03 B+ #:2147483647 A+ r B+", "000 - -"},
+        {"A+ c03 B+ #:2147483647 B+ r A+", "000 - -"},
+        // Three devices, and a device that quits between a reset and its commit.
+        {"A+ w003 w013 B+ C+ A- r B+ w023 C- r w002 A+ B+ C+", "203 - -"},
+        {"A+ w003 w013 B+ C+ A+ fr r C+ w023 B+ A+", "003 - -"},
+        {"A+ c03 B+ C+ A+ fr r A+ B+ C+", "000 - -"},
+        {"A+ c03 B+ A+ r A! B+", "000 - -"},
+        {"A+ c03 B+ A+ r A! w012 B+", "020 - -"},
+        {"A+ w003 B+ fr r A+ w012 B+ A+", "020 - -"},
+        {"A+ c03 B+ A+ r w012 B- r A+ B+", "020 - -"},
+        {"A+ c03 B+ A+ r B- xr r w012 B+ A+", "020 - -"},
+        {"A+ c03 B+ A+ r B- xo r w012 B+ A+", "020 - -"},
+        {"A+ c03 B+ C- xr A+ r C+ B+", "000 - -"},
+        {"A+ w003 B+ A+ r fs1 w012 B+ w001 A+", "120 - -"},
     };
     int run = 0;
     for (const auto& [script, expected] : cases) {
