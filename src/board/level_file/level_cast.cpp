@@ -189,7 +189,8 @@ std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, 
 std::string WhoTheLevelLacks(const TableDescription& tdesc) {
     const auto spawns = [&tdesc](Player::Kind kind) {
         return std::ranges::any_of(tdesc.blocks, [kind](const Ref<Block>& block) {
-            const Player* character = block ? SpawnedBy(*block) : nullptr;
+            // Those of a later stage come out only when a script calls them.
+            const Player* character = block && block->stage == kFirstStage ? SpawnedBy(*block) : nullptr;
             return character && character->kind == kind;
         });
     };
