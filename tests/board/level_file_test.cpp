@@ -325,29 +325,57 @@ TEST_F(LevelFileTest, AStartThatDecidesTheLevelIsRefused) {
         const char* says;
     };
     const Case cases[] = {
-        {"B* G*", "it is won before a move"},
-        {"B* P", "it is won before a move"},
-        {"B* .  G*\n  .  .  *", "it is won before a move"},
+        {"B* G*", "it is won before a move, on the finishes where it begins"},
+        {"B* P", "it is won before a move, on the finishes where it begins"},
+        {"B* .  G*\n  .  .  *", "it is won before a move, on the finishes where it begins"},
         {"B  G  *\n  *  .  .", ""},
         {"B* G  *", ""},
         {"B  .  P*", ""},
         {"#  B", ""},
+        // A child over a hole, or a flower there, has no ground; a raft carries whoever stands on it.
+        {"~B G  *  *", "its SpawnBoy at 5,5 lies off its ground"},
+        {"B  G  ~*  *", "its Finish at 25,5 lies off its ground"},
+        {"B  G  *  *\n  .  ~C .  *", "its SpawnCat at 15,5 lies off its ground"},
+        {"~BR G  *  *", ""},
     };
     for (const auto& [board, says] : cases) {
         SCOPED_TRACE(board);
         Build(Compile(fmt::format("board:\n  {}\nwaypoints: points=\"0,0 1,0\"", board)));
         const std::vector<std::string> errors = TakeErrors();
         if (*says) {
-            EXPECT_THAT(errors, ElementsAre(fmt::format("Invalid map ({}, on the finishes where it begins)", says)));
+            EXPECT_THAT(errors, ElementsAre(fmt::format("Invalid map ({})", says)));
         } else {
             EXPECT_THAT(errors, IsEmpty());
         }
     }
-    // Two children on one cell die of it at once.
-    Bytes file = Compile("board:\n  B  G  *  *");
-    MoveTheBoy(file, 15);
-    EXPECT_FALSE(Build(file));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Invalid map (two children start on one cell)"));
+    // The game finds the children and the flowers where they snap to, half a cell either way, so a boy who is placed
+    // between two cells stands in one of them.
+    struct Moved {
+        const char* board;
+        float boyX;
+        const char* says;
+    };
+    const Moved moved[] = {
+        {"B  G  *  *", 15, "two children start on one cell"},
+        {"B  G  *  *", 19, "two children start on one cell"},
+        {"*  B  G*", 10, "it is won before a move, on the finishes where it begins"},
+        {"*  B  G*", 9.5f, "it is won before a move, on the finishes where it begins"},
+        {"B  G  *  *", 10, ""},
+        {"*  B  G*", 10.5f, ""},
+    };
+    for (const auto& [board, boyX, says] : moved) {
+        SCOPED_TRACE(fmt::format("{} with the boy at x {}", board, boyX));
+        Bytes file = Compile(fmt::format("board:\n  {}", board));
+        MoveTheBoy(file, boyX);
+        const bool built = Build(file).has_value();
+        const std::vector<std::string> errors = TakeErrors();
+        if (*says) {
+            EXPECT_FALSE(built);
+            EXPECT_THAT(errors, ElementsAre(fmt::format("Invalid map ({})", says)));
+        } else {
+            EXPECT_THAT(errors, IsEmpty());
+        }
+    }
 }
 
 // Each shipped level, whole and with each damage, is either refused or takes a move before anybody has won it, though

@@ -233,6 +233,10 @@ TEST_F(PlayFlow, ALevelThatWouldLoseAPieceOfItsCastDoesNotOpenAndRecordsNothing)
         {"no girl", compiled("board:\n  .  .  *\n  B  .  *\n")},
         {"no boy", compiled("board:\n  G  .  *\n  .  .  *\n")},
         {"no child", compiled("board:\n  .  .  *\n  .  .  *\n")},
+        // A child of a later stage comes out only at a script's call, so the level would begin without it.
+        {"its girl in a later stage", compiled("board:\n  .  G  *\n  B  .  *\nstages:\n  .  1  .\n  .  .  .")},
+        {"its boy in a later stage", compiled("board:\n  .  G  *\n  B  .  *\nstages:\n  .  .  .\n  2  .  .")},
+        {"both in a later stage", compiled("board:\n  .  G  *\n  B  .  *\nstages:\n  .  1  .\n  1  .  .")},
     };
     for (const auto& [damage, file] : cases) {
         SCOPED_TRACE(damage);

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "board/blocks/finishing_point.h"
+#include "board/blocks/moving_platform.h"
 #include "board/blocks/spawner.h"
+#include "board/grid.h"
+#include "board/grid_creator.h"
 #include "board/level_file/table_load_save.h"
+#include "board/snap_to_grid.h"
 #include "rules/player.h"
 #include "session/game_session.h"
 
@@ -19,9 +24,6 @@ using DataTypes = SerializerSimple::DataTypes;
 
 /// The game spawns the characters of this stage when a level begins.
 constexpr std::uint8_t kFirstStage = 0;
-
-/// Column and row of the ground's grid.
-using GridCell = std::pair<long, long>;
 
 /// What a record makes of its template, as far as the game's start depends on it.
 struct Piece {
@@ -77,27 +79,78 @@ Piece PieceOf(BinaryReader& br, const BlockRecord& record, const Block& prefab) 
     return piece;
 }
 
-/// The cell of the ground's grid under a point of the table; none beyond the grid. As the cell lookups do, it counts
-/// the half cell around each centre, bounds included.
-std::optional<GridCell> GroundCellUnder(const TableDescription& tdesc, Vec3 position) {
-    const auto along = [](float at, float center, int cells) -> std::optional<long> {
-        if (cells == 0) return std::nullopt;
-        const double fromFirstCentre = (double{at} - center) / GameSession::gridUnit + (cells - 1) / 2.0;
-        if (std::abs(fromFirstCentre - (cells - 1) / 2.0) > cells / 2.0) return std::nullopt;
-        return std::clamp(std::lround(fromFirstCentre), 0L, cells - 1L);
+/// A ground cell as the board builds it: where it stands once it has snapped to the grid, and its stage.
+struct GroundCell {
+    Vec3 centre;
+    std::uint8_t stage = 0;
+};
+
+/// Every block snaps to the centre of the grid's cell it stands in, and the game finds one at another's place from
+/// there; so a piece is where it snaps to.
+Vec3 CellOf(Vec3 position) {
+    return AtHeight(SnapToGrid::Snap(position), 0);
+}
+
+bool SameCell(Vec3 a, Vec3 b) {
+    return WithinHalfCell(a, b);
+}
+
+/// The cells that the board builds from the ground's grid, but for its empty ones.
+std::vector<GroundCell> GroundCellsOf(const TableDescription& tdesc) {
+    const int columns = std::min<int>(tdesc.groundWidth, GridCreator::kMaxSteps);
+    const int rows = std::min<int>(tdesc.groundHeight, GridCreator::kMaxSteps);
+    const auto index = [columns, rows](std::uint8_t x, std::uint8_t z) -> std::optional<size_t> {
+        if (x >= columns || z >= rows) return std::nullopt;
+        return size_t{x} + size_t{z} * static_cast<size_t>(columns);
     };
-    const auto column = along(position.x, tdesc.groundCenterX, tdesc.groundWidth);
-    const auto row = along(position.z, tdesc.groundCenterZ, tdesc.groundHeight);
-    if (!column || !row) return std::nullopt;
-    return GridCell{*column, *row};
+    const float unit = GameSession::gridUnit;
+    const Vec3 corner{tdesc.groundCenterX - unit * static_cast<float>(columns) / 2, 0,
+                      tdesc.groundCenterZ - unit * static_cast<float>(rows) / 2};
+    std::vector<GroundCell> cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec3 centre =
+                corner + Vec3{(static_cast<float>(column) + 0.5f) * unit, 0, (static_cast<float>(row) + 0.5f) * unit};
+            cells.push_back({CellOf(centre)});
+        }
+    }
+    std::vector<bool> empty(cells.size());
+    for (size_t at = 0; at + 1 < tdesc.emptyGroundBlocksXZ.size(); at += 2) {
+        if (const auto cell = index(tdesc.emptyGroundBlocksXZ[at], tdesc.emptyGroundBlocksXZ[at + 1])) {
+            empty[*cell] = true;
+        }
+    }
+    for (size_t at = 0; at + 2 < tdesc.stageValuesForGround.size(); at += 3) {
+        if (const auto cell = index(tdesc.stageValuesForGround[at], tdesc.stageValuesForGround[at + 1])) {
+            cells[*cell].stage = tdesc.stageValuesForGround[at + 2];
+        }
+    }
+    std::vector<GroundCell> built;
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+        if (!empty[cell]) built.push_back(cells[cell]);
+    }
+    return built;
+}
+
+/// A piece stands on its ground when a cell of its own stage lies under it, or a platform that carries it.
+bool StandsOnGround(const Piece& piece, std::span<const GroundCell> ground, std::span<const Vec3> platforms) {
+    const Vec3 cell = CellOf(piece.position);
+    const auto under = [&](const GroundCell& ground) {
+        return SameCell(ground.centre, cell) && ground.stage == piece.stage;
+    };
+    return std::ranges::any_of(ground, under) || std::ranges::any_of(platforms, std::bind_front(SameCell, cell));
 }
 
 /// The children's start decides the game before a move: they stand on finishes, or two on one cell.
-std::string WhatTheStartDecides(std::span<const GridCell> children, std::span<const GridCell> finishes) {
+std::string WhatTheStartDecides(std::span<const Vec3> children, std::span<const Vec3> finishes) {
     for (auto child = children.begin(); child != children.end(); ++child) {
-        if (std::find(child + 1, children.end(), *child) != children.end()) return "two children start on one cell";
+        if (std::any_of(child + 1, children.end(), std::bind_front(SameCell, *child))) {
+            return "two children start on one cell";
+        }
     }
-    const auto onAFinish = [finishes](GridCell cell) { return std::ranges::count(finishes, cell) > 0; };
+    const auto onAFinish = [finishes](Vec3 cell) {
+        return std::ranges::any_of(finishes, std::bind_front(SameCell, cell));
+    };
     const bool won = !children.empty() && std::ranges::all_of(children, onAFinish);
     return won ? "it is won before a move, on the finishes where it begins" : "";
 }
@@ -105,24 +158,30 @@ std::string WhatTheStartDecides(std::span<const GridCell> children, std::span<co
 }  // namespace
 
 std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, std::span<const BlockRecord> records) {
-    std::vector<GridCell> childCells;
-    std::vector<GridCell> finishCells;
+    std::vector<std::pair<const Block*, Piece>> cast;
+    std::vector<Vec3> platforms;
     for (const BlockRecord& record : records) {
         const Block* prefab = PrefabOf(record);
         if (!prefab && IsCast(record.type)) {
             const std::string named = record.templateName.empty() ? "" : fmt::format(" \"{}\"", record.templateName);
             return fmt::format("its {}{} has no template", NameOf(record.type), named);
         }
-        if (!prefab || !IsCast(*prefab)) continue;
+        if (!prefab) continue;
+        if (IsCast(*prefab)) cast.emplace_back(prefab, PieceOf(br, record, *prefab));
+        if (dynamic_cast<const MovingPlatform2*>(prefab))
+            platforms.push_back(CellOf(PieceOf(br, record, *prefab).position));
+    }
 
-        const Piece piece = PieceOf(br, record, *prefab);
-        const std::optional<GridCell> cell = GroundCellUnder(tdesc, piece.position);
-        if (!cell) {
+    const std::vector<GroundCell> ground = GroundCellsOf(tdesc);
+    std::vector<Vec3> childCells;
+    std::vector<Vec3> finishCells;
+    for (const auto& [prefab, piece] : cast) {
+        if (!StandsOnGround(piece, ground, platforms)) {
             return fmt::format("its {} at {},{} lies off its ground", prefab->entity().name, piece.position.x,
                                piece.position.z);
         }
-        if (IsChild(*prefab) && piece.stage == kFirstStage) childCells.push_back(*cell);
-        if (IsFinish(*prefab)) finishCells.push_back(*cell);
+        if (IsChild(*prefab) && piece.stage == kFirstStage) childCells.push_back(CellOf(piece.position));
+        if (IsFinish(*prefab)) finishCells.push_back(CellOf(piece.position));
     }
     return WhatTheStartDecides(childCells, finishCells);
 }
@@ -130,7 +189,8 @@ std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, 
 std::string WhoTheLevelLacks(const TableDescription& tdesc) {
     const auto spawns = [&tdesc](Player::Kind kind) {
         return std::ranges::any_of(tdesc.blocks, [kind](const Ref<Block>& block) {
-            const Player* character = block ? SpawnedBy(*block) : nullptr;
+            // Those of a later stage come out only when a script calls them.
+            const Player* character = block && block->stage == kFirstStage ? SpawnedBy(*block) : nullptr;
             return character && character->kind == kind;
         });
     };

@@ -30,7 +30,8 @@ struct BlockRecord {
 /// nothing.
 std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, std::span<const BlockRecord> records);
 
-/// Why a board that was read cannot be a level of the game, or nothing when it can: a level needs a boy and a girl.
+/// Why a board that was read cannot be a level of the game, or nothing when it can: a level needs a boy and a girl,
+/// who come out when it begins.
 /// A board built for a test or a tool may do with fewer children, so the reader leaves this to whoever plays it.
 std::string WhoTheLevelLacks(const TableDescription& tdesc);
 
