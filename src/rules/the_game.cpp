@@ -97,14 +97,26 @@ void TheGame::StartLevel() {
 
 void TheGame::FillPlayers() {
     players.clear();
-    std::vector<std::string> used;
-    for (const Spawner* spawner : blocks.GetBlocksOfType<Spawner>()) {
-        if (!spawner->playerToSpawn) continue;
-        std::string name = spawner->playerToSpawn->name;
-        if (std::ranges::find(used, name) != used.end()) name = OtherChild(name);
-        used.push_back(name);
-        if (name != "PlayerBot" && spawner->stage == _currentStage) SpawnPlayer(*spawner, name);
+    const std::vector<Spawner*> found = blocks.GetBlocksOfType<Spawner>();
+    const std::vector<const Spawner*> spawners(found.begin(), found.end());
+    const std::vector<std::string> names = SpawnedTemplates(spawners);
+    for (size_t i = 0; i < spawners.size(); ++i) {
+        if (!names[i].empty() && names[i] != "PlayerBot" && spawners[i]->stage == _currentStage) {
+            SpawnPlayer(*spawners[i], names[i]);
+        }
     }
+}
+
+std::vector<std::string> TheGame::SpawnedTemplates(std::span<const Spawner* const> spawners) {
+    std::vector<std::string> names;
+    std::vector<std::string> used;
+    for (const Spawner* spawner : spawners) {
+        std::string name = spawner->playerToSpawn ? spawner->playerToSpawn->name : "";
+        if (!name.empty() && std::ranges::find(used, name) != used.end()) name = OtherChild(name);
+        if (!name.empty()) used.push_back(name);
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 void TheGame::SpawnPlayer(const Spawner& location, std::string_view forceRes) {

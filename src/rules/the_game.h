@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +129,9 @@ public:
     void CheckPlayersOverlapping();
 
     void FillPlayers();
+    /// The template that each of these spawn cells brings out, in their order, or nothing for a cell without one: a
+    /// second cell of one child brings out the other child.
+    static std::vector<std::string> SpawnedTemplates(std::span<const Spawner* const> spawners);
     /// From the template `forceRes`, or the spawner's own when that is empty.
     void SpawnPlayer(const Spawner& location, std::string_view forceRes);
     void FillFinishingPoints();

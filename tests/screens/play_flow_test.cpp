@@ -252,6 +252,15 @@ TEST_F(PlayFlow, ALevelThatWouldLoseAPieceOfItsCastDoesNotOpenAndRecordsNothing)
         EXPECT_FALSE(GameSession::IsLevelUnlocked(0, 1));
         ++expectedErrors;
     }
+
+    // Two spawn cells of one child bring out a boy and a girl, as ever.
+    for (const std::string_view twins :
+         {"board:\n  B  .  *\n  B  .  *\nsolution: RR", "board:\n  G  .  *\n  G  .  *\nsolution: RR"}) {
+        SCOPED_TRACE(twins);
+        SetLevel(1, 1, twins);
+        Do("level 1 1; moves RR");
+        EXPECT_TRUE(game().won());
+    }
 }
 
 TEST_F(PlayFlow, ARestartUndoesWhatAScriptDidToTheStage) {

@@ -14,7 +14,9 @@
 #include "board/grid_creator.h"
 #include "board/level_file/table_load_save.h"
 #include "board/snap_to_grid.h"
+#include "host/scene/templates.h"
 #include "rules/player.h"
+#include "rules/the_game.h"
 #include "session/game_session.h"
 
 namespace marivole {
@@ -187,15 +189,24 @@ std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, 
 }
 
 std::string WhoTheLevelLacks(const TableDescription& tdesc) {
-    const auto spawns = [&tdesc](Player::Kind kind) {
-        return std::ranges::any_of(tdesc.blocks, [kind](const Ref<Block>& block) {
-            // Those of a later stage come out only when a script calls them.
-            const Player* character = block && block->stage == kFirstStage ? SpawnedBy(*block) : nullptr;
-            return character && character->kind == kind;
-        });
-    };
-    if (!spawns(Player::Kind::Boy)) return "it has no boy";
-    if (!spawns(Player::Kind::Girl)) return "it has no girl";
+    std::vector<const Spawner*> spawners;
+    for (const Ref<Block>& block : tdesc.blocks) {
+        if (const auto* spawner = dynamic_cast<const Spawner*>(block.get())) spawners.push_back(spawner);
+    }
+    // As the game brings them out: a second cell of one child makes the other child. Those of a later stage come out
+    // only when a script calls them.
+    const std::vector<std::string> names = TheGame::SpawnedTemplates(spawners);
+    bool boy = false;
+    bool girl = false;
+    for (size_t i = 0; i < spawners.size(); ++i) {
+        const bool comesOut = spawners[i]->stage == kFirstStage && !names[i].empty();
+        const Entity* spawned = comesOut ? Templates::Find(names[i]) : nullptr;
+        const Player* character = spawned ? spawned->Get<Player>() : nullptr;
+        boy |= character && character->kind == Player::Kind::Boy;
+        girl |= character && character->kind == Player::Kind::Girl;
+    }
+    if (!boy) return "it has no boy";
+    if (!girl) return "it has no girl";
     return {};
 }
 
