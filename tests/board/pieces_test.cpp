@@ -316,6 +316,19 @@ TEST_F(PiecesTest, ACrushedCatHoldsNothingOpenOrDark) {
     }
 }
 
+TEST_F(PiecesTest, ABoxAndTheCatOnPatrolNeverShareACell) {
+    // The boy pushes the box up into the lane that the cat walks, at any frame before, while or after it steps in.
+    for (int frame = 0; frame < 140; ++frame) {
+        SCOPED_TRACE(fmt::format("pushed at frame {}", frame));
+        const PlayedLevel level(Source("P . . .\n  . X . .\n  . B . .") + "\nwaypoints: points=\"0,2 3,2\"");
+        RunFrames(frame);
+        level.Queue("U");
+        RunSeconds(1);
+        const Player& cat = level.player(1);
+        if (!cat.isDead()) EXPECT_NE(CellOf(cat), ExactCellOf(level.first<MovableBox>()));
+    }
+}
+
 TEST_F(PiecesTest, APusherShovesAChildAndCrushesOneAgainstAWall) {
     for (const bool walledIn : {false, true}) {
         const PlayedLevel level(Source(fmt::format("M . B . {}\nM: facing=right range=2", walledIn ? "#" : ".")));
