@@ -158,7 +158,12 @@ void Block::OnUpdate() {
 
 void Block::ReportArrivals() {
     if (Player* player = TakeArrival(_playersToAdd, position())) {
-        Tell(OnPlayerInTheMiddle, *player, blockType == BlockType::PushButton);
+        // A dead bot holds nothing, so its body presses no button and lights no flower.
+        if (player->isDead()) {
+            _bodiesInTheMiddle.emplace_back(player);
+        } else {
+            Tell(OnPlayerInTheMiddle, *player, blockType == BlockType::PushButton);
+        }
     }
     if (Block* block = TakeArrival(_blocksToAdd, position())) OnBlockInTheMiddle(*block);
 }
@@ -174,6 +179,7 @@ void Block::OnContactBegin(Collider& other) {
 void Block::OnContactEnd(Collider& other) {
     if (auto* player = other.entity().Get<Player>()) {
         std::erase(_playersToAdd, player);
+        if (std::erase(_bodiesInTheMiddle, player) > 0) return;
         Tell(OnPlayerLeft, *player, blockType == BlockType::PushButton || blockType == BlockType::Button);
     } else if (auto* block = other.entity().Get<Block>()) {
         std::erase(_blocksToAdd, block);

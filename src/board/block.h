@@ -143,6 +143,8 @@ private:
     // Those that touch it and have not reached its centre yet.
     std::vector<Ref<Player>> _playersToAdd;
     std::vector<Ref<Block>> _blocksToAdd;
+    // Dead bodies that were shoved to its centre: they arrived unheard, and they leave unheard.
+    std::vector<Ref<Player>> _bodiesInTheMiddle;
 };
 
 std::string_view NameOf(Block::BlockState state);

@@ -93,6 +93,8 @@ public:
     bool CanMoveTo(Vec3 pos) const;
     bool CanMove(Vec3 direction) const;
     static bool IsHeldByBot(Vec3 cell);
+    /// A gliding bot holds both cells of its step; not even a box can shove it out of them.
+    static bool IsOnTheWayOfBot(Vec3 cell);
     /// Starts a glide. `onCompleted` runs when it ends, or at once when the move is not allowed.
     void MoveTo(Vec3 newPosition, const MoveCallback& onCompleted = {});
     void MoveToFast(Vec3 newPosition, const MoveCallback& onCompleted = {});

@@ -91,9 +91,14 @@ bool Player::CanMove(Vec3 direction) const {
 /// it holds the cell that it leaves as well as the one that it glides into: a child who stepped into either would
 /// catch it up on the way, whatever the frame.
 bool Player::IsHeldByBot(Vec3 cell) {
+    return IsOnTheWayOfBot(cell) || std::ranges::any_of(TheGame::Instance->players, [cell](const Player* bot) {
+               return bot->isBot() && !bot->isDead() && bot->_finishedMoving && WithinHalfCell(bot->position(), cell);
+           });
+}
+
+bool Player::IsOnTheWayOfBot(Vec3 cell) {
     return std::ranges::any_of(TheGame::Instance->players, [cell](const Player* bot) {
-        if (!bot->isBot() || bot->isDead()) return false;
-        if (bot->_finishedMoving) return WithinHalfCell(bot->position(), cell);
+        if (!bot->isBot() || bot->isDead() || bot->_finishedMoving) return false;
         return WithinHalfCell(bot->nextPosition, cell) || WithinHalfCell(bot->nextPosition - bot->lastStep(), cell);
     });
 }

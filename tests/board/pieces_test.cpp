@@ -293,6 +293,40 @@ TEST_F(PiecesTest, ACrushedCatHoldsNothingOpenOrDark) {
             EXPECT_TRUE(switchedByTheBoy("P", target, frame)) << target << " with the cat crushed at frame " << frame;
         }
     }
+
+    // Nor does its body press a button when a pusher shoves it there, or over one, a while after it died.
+    const auto pressedByTheBody = [](const char* button, int range, int diedAt) {
+        constexpr const char* kBoard =
+            "M P . {0} . .\n  B . . . . D\nM: facing=right range={1}\n{0}: targets=D state=off";
+        const PlayedLevel level(Source(fmt::format(kBoard, button, range)));
+        RunFrames(diedAt);
+        for (Player* player : level.game().players) {
+            if (player->isBot()) player->Die(Player::DieMode::Trap);
+        }
+        RunSeconds(3);
+        return level.first<Door>().state == Block::State_On;
+    };
+    for (const char* button : {"T", "H"}) {
+        for (const int range : {2, 3}) {
+            for (const int frame : {0, 10, 20}) {
+                EXPECT_FALSE(pressedByTheBody(button, range, frame))
+                    << button << " with a pusher of range " << range << " and the cat dead at frame " << frame;
+            }
+        }
+    }
+}
+
+TEST_F(PiecesTest, ABoxAndTheCatOnPatrolNeverShareACell) {
+    // The boy pushes the box up into the lane that the cat walks, at any frame before, while or after it steps in.
+    for (int frame = 0; frame < 140; ++frame) {
+        SCOPED_TRACE(fmt::format("pushed at frame {}", frame));
+        const PlayedLevel level(Source("P . . .\n  . X . .\n  . B . .") + "\nwaypoints: points=\"0,2 3,2\"");
+        RunFrames(frame);
+        level.Queue("U");
+        RunSeconds(1);
+        const Player& cat = level.player(1);
+        if (!cat.isDead()) EXPECT_NE(CellOf(cat), ExactCellOf(level.first<MovableBox>()));
+    }
 }
 
 TEST_F(PiecesTest, APusherShovesAChildAndCrushesOneAgainstAWall) {

@@ -40,6 +40,7 @@ void MovableBox::OnUpdate() {
 bool MovableBox::CanBeWalkedOn(Vec3 fromDir) {
     if (IsNoDirection(fromDir)) return true;
     const Vec3 next = Stepped(position(), fromDir);
+    if (game && Player::IsOnTheWayOfBot(next)) return false;
     const Player* player = PlayerAt(*this, next);
     if (player && !player->CanMoveTo(Stepped(next, fromDir))) return false;
     Block* block = board().ItemAt(next);

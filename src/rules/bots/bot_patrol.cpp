@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/blocks/movable_box.h"
+#include "board/grid.h"
 #include "host/core/log.h"
 #include "host/core/random.h"
 #include "host/core/time.h"
@@ -23,6 +25,13 @@ constexpr float kArrivedSquared = 0.1f;
 constexpr float kRetrySeconds = 0.1f;
 /// Away from a character too close, the wish is stretched so that a small offset along an axis still counts.
 constexpr float kFleeScale = 2;
+
+/// A box that a child pushes there takes the cell, though it is still on its way.
+bool ABoxHeadsFor(const Blocks& board, Vec3 cell) {
+    return std::ranges::any_of(board.GetBlocksOfType<MovableBox>(), [cell](const MovableBox* box) {
+        return box->entity().active() && WithinHalfCell(box->futurePosition(), cell);
+    });
+}
 
 }  // namespace
 
@@ -94,7 +103,8 @@ void BotPatrol::TryToStep() {
     const std::optional<Vec3> direction = ChooseDirection();
     if (!direction) return;
     const Vec3 target = Stepped(_player->position(), *direction);
-    if (_player->CanMoveTo(target) && _player->isOnTable(target) && !closeToPlayer(target)) {
+    if (_player->CanMoveTo(target) && _player->isOnTable(target) && !closeToPlayer(target) &&
+        !ABoxHeadsFor(TheGame::Instance->blocks, target)) {
         _player->MoveTo(target, [this](Player&) { OnMovementCompleted(); });
     } else {
         _timeToMove = kRetrySeconds;
