@@ -337,6 +337,11 @@ TEST_F(LevelFileTest, AStartThatDecidesTheLevelIsRefused) {
         {"B  G  ~*  *", "its Finish at 25,5 lies off its ground"},
         {"B  G  *  *\n  .  ~C .  *", "its SpawnCat at 15,5 lies off its ground"},
         {"~BR G  *  *", ""},
+        // The game kills two characters on one cell in the first frame, a child with them.
+        {"BC G  *  *", "a child starts on a cat's cell"},
+        {"B  GP *  *", "a child starts on a cat's cell"},
+        {"B  G  *  CP", "two cats start on one cell"},
+        {"B  G  C  P  *  *", ""},
     };
     for (const auto& [board, says] : cases) {
         SCOPED_TRACE(board);

@@ -143,12 +143,25 @@ bool StandsOnGround(const Piece& piece, std::span<const GroundCell> ground, std:
     return std::ranges::any_of(ground, under) || std::ranges::any_of(platforms, std::bind_front(SameCell, cell));
 }
 
-/// The children's start decides the game before a move: they stand on finishes, or two on one cell.
-std::string WhatTheStartDecides(std::span<const Vec3> children, std::span<const Vec3> finishes) {
-    for (auto child = children.begin(); child != children.end(); ++child) {
-        if (std::any_of(child + 1, children.end(), std::bind_front(SameCell, *child))) {
-            return "two children start on one cell";
-        }
+/// A character that comes out when the level begins: where it starts, and whether it is the boy or the girl.
+struct Character {
+    Vec3 cell;
+    bool child = false;
+};
+
+/// The start decides the game before a move: the children stand on finishes, or two characters on one cell, where
+/// the game kills them at once.
+std::string WhatTheStartDecides(std::span<const Character> characters, std::span<const Vec3> finishes) {
+    for (auto one = characters.begin(); one != characters.end(); ++one) {
+        const auto other = std::find_if(one + 1, characters.end(),
+                                        [one](const Character& other) { return SameCell(other.cell, one->cell); });
+        if (other == characters.end()) continue;
+        if (one->child && other->child) return "two children start on one cell";
+        return one->child || other->child ? "a child starts on a cat's cell" : "two cats start on one cell";
+    }
+    std::vector<Vec3> children;
+    for (const Character& character : characters) {
+        if (character.child) children.push_back(character.cell);
     }
     const auto onAFinish = [finishes](Vec3 cell) {
         return std::ranges::any_of(finishes, std::bind_front(SameCell, cell));
@@ -175,17 +188,19 @@ std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, 
     }
 
     const std::vector<GroundCell> ground = GroundCellsOf(tdesc);
-    std::vector<Vec3> childCells;
+    std::vector<Character> characters;
     std::vector<Vec3> finishCells;
     for (const auto& [prefab, piece] : cast) {
         if (!StandsOnGround(piece, ground, platforms)) {
             return fmt::format("its {} at {},{} lies off its ground", prefab->entity().name, piece.position.x,
                                piece.position.z);
         }
-        if (IsChild(*prefab) && piece.stage == kFirstStage) childCells.push_back(CellOf(piece.position));
+        if (SpawnedBy(*prefab) && piece.stage == kFirstStage) {
+            characters.push_back({CellOf(piece.position), IsChild(*prefab)});
+        }
         if (IsFinish(*prefab)) finishCells.push_back(CellOf(piece.position));
     }
-    return WhatTheStartDecides(childCells, finishCells);
+    return WhatTheStartDecides(characters, finishCells);
 }
 
 std::string WhoTheLevelLacks(const TableDescription& tdesc) {

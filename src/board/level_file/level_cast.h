@@ -25,9 +25,9 @@ struct BlockRecord {
 
 /// Why the board that these records make could not be played, or nothing when it could. The boy, the girl, the cats
 /// and the finishes are the cast of a level: a spawn cell or a finish whose template is missing cannot be left out as
-/// a piece of scenery can, and each must stand on the ground. Nor may the children's start decide the game: all of
-/// them on finishes, or two on one cell. It reads the records' values from `br`, which holds the whole file, and makes
-/// nothing.
+/// a piece of scenery can, and each must stand on the ground. Nor may the start decide the game: all the children on
+/// finishes, or two characters, a cat among them, on one cell. It reads the records' values from `br`, which holds the
+/// whole file, and makes nothing.
 std::string WhyItCannotBePlayed(BinaryReader br, const TableDescription& tdesc, std::span<const BlockRecord> records);
 
 /// Why a board that was read cannot be a level of the game, or nothing when it can: a level needs a boy and a girl,
