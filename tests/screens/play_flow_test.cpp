@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/blocks/spawner.h"
 #include "drive/state.h"
 #include "host/files/json.h"
 #include "host/files/preferences.h"
@@ -13,6 +14,7 @@
 #include "session/game_session.h"
 #include "session/locale.h"
 #include "story/overlays/table_mask.h"
+#include "support/hand_made_level.h"
 #include "support/play_fixture.h"
 
 namespace marivole {
@@ -252,6 +254,15 @@ TEST_F(PlayFlow, ALevelThatWouldLoseAPieceOfItsCastDoesNotOpenAndRecordsNothing)
         EXPECT_FALSE(GameSession::IsLevelUnlocked(0, 1));
         ++expectedErrors;
     }
+
+    // A file of the first version puts its blocks beside the table, not under it: the refusal takes them too.
+    resources.Add("Levels/c01l01",
+                  HandMadeFile{.version = 1, .records = {{BlockType::Spawn, "", "Spawner", 5}}}.bytes());
+    Do("level 1 1; until ConfirmationBox");
+    EXPECT_TRUE(Shows(Locale::GetString("LEVEL_UNREADABLE")));
+    EXPECT_TRUE(Scene::FindAll<Spawner>().empty());
+    Do("tap ContinueButton; wait 1");
+    ++expectedErrors;
 
     // Two spawn cells of one child bring out a boy and a girl, as ever.
     for (const std::string_view twins :

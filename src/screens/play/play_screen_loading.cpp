@@ -146,8 +146,12 @@ std::optional<TableDescription> PlayScreen::ReadTable() {
     game->levelPath = "Levels/" + GameSession::lastPlayedLevel;
     std::optional<TableDescription> description = TableLoadSave::LoadAbsolutePath(game->levelPath, *levelRoot);
     if (const std::string lacks = description ? WhoTheLevelLacks(*description) : ""; !lacks.empty()) {
-        // Its blocks go with the game that the refusal deletes.
+        // A file of the first version leaves its blocks outside the table, where the game that the refusal deletes
+        // would not take them along.
         Log::Error("Invalid map ({})", lacks);
+        for (const Ref<Block>& block : description->blocks) {
+            if (block) block->entity().Destroy();
+        }
         description.reset();
     }
     if (description) {
