@@ -352,6 +352,28 @@ TEST_F(PiecesTest, ABoxAndTheCatOnPatrolNeverShareACell) {
     }
 }
 
+TEST_F(PiecesTest, NothingTakesAChildIntoTheCellsOfTheCatsStep) {
+    // The cat walks up and down the lane beside the piece that carries the boy, and the boy sets out at any frame
+    // before, while or after it steps in or out of the cell where he is carried.
+    struct Carrier {
+        const char* name;
+        const char* board;
+    };
+    const Carrier carriers[] = {
+        {"out of a portal", "# # # # P .\n  # # # # . .\n  B @ # @ . .\nwaypoints: points=\"4,2 4,0\""},
+    };
+    for (const Carrier& carrier : carriers) {
+        for (int frame = 0; frame < 240; ++frame) {
+            SCOPED_TRACE(fmt::format("{}, the boy sets out at frame {}", carrier.name, frame));
+            const PlayedLevel level(Source(carrier.board));
+            RunFrames(frame);
+            level.Queue("R");
+            RunSeconds(2);
+            EXPECT_FALSE(level.player(1).isDead());
+        }
+    }
+}
+
 TEST_F(PiecesTest, APusherShovesAChildAndCrushesOneAgainstAWall) {
     for (const bool walledIn : {false, true}) {
         const PlayedLevel level(Source(fmt::format("M . B . {}\nM: facing=right range=2", walledIn ? "#" : ".")));
