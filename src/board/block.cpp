@@ -31,6 +31,16 @@ T* TakeArrival(std::vector<Ref<T>>& approaching, Vec3 centre) {
     return arrived;
 }
 
+/// Takes the first of `inTheMiddle` that is gone or has died off the list; at most one a frame.
+Player* TakeDeath(std::vector<Ref<Player>>& inTheMiddle) {
+    const auto found =
+        std::ranges::find_if(inTheMiddle, [](const Player* player) { return !player || player->isDead(); });
+    if (found == inTheMiddle.end()) return nullptr;
+    Player* died = *found;
+    inTheMiddle.erase(found);
+    return died;
+}
+
 template <class T>
 bool AddOnce(std::vector<Ref<T>>& list, T* mover) {
     if (std::ranges::count(list, mover, &Ref<T>::get) > 0) return false;
@@ -162,8 +172,14 @@ void Block::ReportArrivals() {
         if (player->isDead()) {
             _bodiesInTheMiddle.emplace_back(player);
         } else {
+            _playersInTheMiddle.emplace_back(player);
             Tell(OnPlayerInTheMiddle, *player, blockType == BlockType::PushButton);
         }
+    }
+    // One who dies here leaves it at once, though the body stays until the next try.
+    if (Player* died = TakeDeath(_playersInTheMiddle)) {
+        _bodiesInTheMiddle.emplace_back(died);
+        Tell(OnPlayerLeft, *died, blockType == BlockType::PushButton || blockType == BlockType::Button);
     }
     if (Block* block = TakeArrival(_blocksToAdd, position())) OnBlockInTheMiddle(*block);
 }
@@ -179,6 +195,7 @@ void Block::OnContactBegin(Collider& other) {
 void Block::OnContactEnd(Collider& other) {
     if (auto* player = other.entity().Get<Player>()) {
         std::erase(_playersToAdd, player);
+        std::erase(_playersInTheMiddle, player);
         if (std::erase(_bodiesInTheMiddle, player) > 0) return;
         Tell(OnPlayerLeft, *player, blockType == BlockType::PushButton || blockType == BlockType::Button);
     } else if (auto* block = other.entity().Get<Block>()) {

@@ -143,7 +143,9 @@ private:
     // Those that touch it and have not reached its centre yet.
     std::vector<Ref<Player>> _playersToAdd;
     std::vector<Ref<Block>> _blocksToAdd;
-    // Dead bodies that were shoved to its centre: they arrived unheard, and they leave unheard.
+    // Those that were heard reaching its centre and are still on it.
+    std::vector<Ref<Player>> _playersInTheMiddle;
+    // Dead bodies on it, shoved to its centre or fallen there: they leave unheard.
     std::vector<Ref<Player>> _bodiesInTheMiddle;
 };
 

@@ -242,9 +242,12 @@ void Player::DoMovementFailed(Vec3 dir) {
 }
 
 bool Player::CanPushPlayersFromPos(Vec3 pos) const {
+    // Out of a portal, a child would catch up a gliding bot in either cell of its step, as one who walked would.
+    const auto intoAGlidingBot = [this](Vec3 cell) { return !isBot() && IsOnTheWayOfBot(cell); };
+    if (intoAGlidingBot(pos)) return false;
     for (const Player* ahead; (ahead = game->PlayerAt(pos)) && lastMove != Vec2(0);) {
         pos += lastStep();
-        if (!ahead->CanMoveTo(pos)) return false;
+        if (intoAGlidingBot(pos) || !ahead->CanMoveTo(pos)) return false;
     }
     return true;
 }

@@ -314,6 +314,29 @@ TEST_F(PiecesTest, ACrushedCatHoldsNothingOpenOrDark) {
             }
         }
     }
+
+    // Crushed while it rests on a push button, or on its way there or away, it lets the push button go as if it
+    // had left; a button keeps what the cat switched.
+    const auto doorAroundTheCrush = [](const char* button, int crushedAt) {
+        constexpr const char* kBoard = "P . {0} .\n  . . . .\n  B . . D\n{0}: targets=D state=off";
+        const PlayedLevel level(Source(fmt::format(kBoard, button)) + "\nwaypoints: points=\"0,2 2,2\" waits=\"0 3\"");
+        RunFrames(crushedAt);
+        const bool shutBefore = level.first<Door>().state == Block::State_On;
+        for (Player* player : level.game().players) {
+            if (player->isBot()) player->Die(Player::DieMode::Trap);
+        }
+        RunSeconds(1);
+        return std::pair(shutBefore, level.first<Door>().state == Block::State_On);
+    };
+    int pressedFrames = 0;
+    for (int frame = 60; frame < 420; frame += 3) {
+        const auto [shutByTheCat, shutAfter] = doorAroundTheCrush("H", frame);
+        pressedFrames += shutByTheCat ? 1 : 0;
+        EXPECT_FALSE(shutAfter) << "a push button, the cat crushed at frame " << frame;
+        const auto [switchedByTheCat, switchedAfter] = doorAroundTheCrush("T", frame);
+        EXPECT_EQ(switchedAfter, switchedByTheCat) << "a button, the cat crushed at frame " << frame;
+    }
+    EXPECT_GT(pressedFrames, 50);
 }
 
 TEST_F(PiecesTest, ABoxAndTheCatOnPatrolNeverShareACell) {
@@ -326,6 +349,28 @@ TEST_F(PiecesTest, ABoxAndTheCatOnPatrolNeverShareACell) {
         RunSeconds(1);
         const Player& cat = level.player(1);
         if (!cat.isDead()) EXPECT_NE(CellOf(cat), ExactCellOf(level.first<MovableBox>()));
+    }
+}
+
+TEST_F(PiecesTest, NothingTakesAChildIntoTheCellsOfTheCatsStep) {
+    // The cat walks up and down the lane beside the piece that carries the boy, and the boy sets out at any frame
+    // before, while or after it steps in or out of the cell where he is carried.
+    struct Carrier {
+        const char* name;
+        const char* board;
+    };
+    const Carrier carriers[] = {
+        {"out of a portal", "# # # # P .\n  # # # # . .\n  B @ # @ . .\nwaypoints: points=\"4,2 4,0\""},
+    };
+    for (const Carrier& carrier : carriers) {
+        for (int frame = 0; frame < 240; ++frame) {
+            SCOPED_TRACE(fmt::format("{}, the boy sets out at frame {}", carrier.name, frame));
+            const PlayedLevel level(Source(carrier.board));
+            RunFrames(frame);
+            level.Queue("R");
+            RunSeconds(2);
+            EXPECT_FALSE(level.player(1).isDead());
+        }
     }
 }
 
