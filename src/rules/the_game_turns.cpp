@@ -44,7 +44,8 @@ void TheGame::TakeTurn() {
         OnEverybodyFinishedMoving();
     }
     if (_notifyFinishedMoving > 0 || !isInputAllowed || isHeld) return;
-    CheckWinCondition();
+    // A raft or a shove may carry the children onto the finishes before anybody swipes; the level is won by moves.
+    if (moves > 0) CheckWinCondition();
     if (_gameEnded) return;
 
     const std::optional<InputData> move = input->Pop();

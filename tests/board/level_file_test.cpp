@@ -276,16 +276,27 @@ TEST_F(LevelFileTest, AStartThatDecidesTheLevelIsRefused) {
         {"B  GP *  *", "a child starts on a cat's cell"},
         {"B  G  *  CP", "two cats start on one cell"},
         {"B  G  C  P  *  *", ""},
+        // A raft or a shove that brings a child onto a finish before anybody swipes does not win the level.
+        {"~BR *  G*\nR: facing=right range=1 duration=0.25", ""},
+        {"~BR *  G*\nR: facing=right range=1 duration=2", ""},
+        {"~BR *  ~GR *\nR: facing=right range=1 duration=0.5", ""},
+        {"M  B  *  G*\nM: facing=right range=1 duration=0.25", ""},
     };
+    constexpr float kCarried = 6;
     for (const auto& [board, says] : cases) {
         SCOPED_TRACE(board);
-        Build(Compile(fmt::format("board:\n  {}\nwaypoints: points=\"0,0 1,0\"", board)));
+        const Bytes file = Compile(fmt::format("board:\n  {}\nwaypoints: points=\"0,0 1,0\"", board));
+        Build(file);
         const std::vector<std::string> errors = TakeErrors();
         if (*says) {
             EXPECT_THAT(errors, ElementsAre(fmt::format("Invalid map ({})", says)));
-        } else {
-            EXPECT_THAT(errors, IsEmpty());
+            continue;
         }
+        EXPECT_THAT(errors, IsEmpty());
+        const PlayedLevel level(file);
+        RunSeconds(kCarried);
+        EXPECT_FALSE(level.game().won());
+        (void)TakeErrors();
     }
     // The game finds the children and the flowers where they snap to, half a cell either way, so a boy who is placed
     // between two cells stands in one of them.
