@@ -350,6 +350,41 @@ TEST_F(PiecesTest, ABoxAndTheCatOnPatrolNeverShareACell) {
         const Player& cat = level.player(1);
         if (!cat.isDead()) EXPECT_NE(CellOf(cat), ExactCellOf(level.first<MovableBox>()));
     }
+
+    // Nor at any frame of the way when the box that comes into the lane is the far one of a row, or glides there out
+    // of a portal, alone or at the head of a row.
+    struct Way {
+        const char* name;
+        const char* board;
+        const char* moves;
+    };
+    const Way ways[] = {
+        {"a box", ". . . .\n  P . . .\n  . X . .\n  . B . .\nwaypoints: points=\"0,2 3,2\"", "U"},
+        {"a row", ". . . .\n  P . . .\n  . X . .\n  . X . .\n  . B . .\nwaypoints: points=\"0,3 3,3\"", "U"},
+        {"out of a portal", "# # # # # P . .\n  # # # # # . . .\n  B X @ # @ . . .\nwaypoints: points=\"5,2 5,0\"",
+         "R"},
+        {"a row out of a portal",
+         "# # # # # # P . .\n  # # # # # # . . .\n  B X X @ # @ . . .\nwaypoints: points=\"6,2 6,0\"", "RR"},
+    };
+    for (const Way& way : ways) {
+        for (int frame = 0; frame < 180; frame += 2) {
+            SCOPED_TRACE(fmt::format("{}, pushed at frame {}", way.name, frame));
+            const PlayedLevel level(Source(way.board));
+            RunFrames(frame);
+            level.Queue(way.moves);
+            float nearest = GameSession::gridUnit;
+            for (int later = 0; later < 150; ++later) {
+                RunFrames(1);
+                const Player& cat = *std::ranges::find_if(level.game().players, &Player::isBot)->get();
+                if (cat.isDead() || cat.isTeleporting) continue;
+                for (const MovableBox* box : level.all<MovableBox>()) {
+                    if (!box->entity().active() || box->isTeleporting) continue;
+                    nearest = std::min(nearest, PlanarDistance(box->position(), cat.position()));
+                }
+            }
+            EXPECT_GE(nearest, GameSession::gridUnit / 2);
+        }
+    }
 }
 
 TEST_F(PiecesTest, NothingTakesAChildIntoTheCellsOfTheCatsStep) {

@@ -1,5 +1,8 @@
 #include "board/blocks/movable_box.h"
 
+#include <algorithm>
+
+#include "board/grid.h"
 #include "board/snap_to_grid.h"
 #include "host/animation/tween.h"
 #include "host/core/log.h"
@@ -48,7 +51,19 @@ bool MovableBox::CanBeWalkedOn(Vec3 fromDir) {
 }
 
 Vec3 MovableBox::futurePosition() const {
-    return _pushingPlayer ? _pushingPlayer->nextPosition + _pushingDirection * _pushingDistance : position();
+    if (_pushingPlayer) return _pushingPlayer->nextPosition + _pushingDirection * _pushingDistance;
+    return _isCustomMove ? _customMovingTo : position();
+}
+
+bool MovableBox::IsHeadingFor(Vec3 cell) const {
+    Vec3 place = futurePosition();
+    if (WithinHalfCell(place, cell)) return true;
+    // The boxes of the row know nothing of the push; each comes to rest a cell beyond the one before it.
+    const Vec3 direction = _pushingPlayer ? _pushingDirection : _customMovingDir;
+    return std::ranges::any_of(_row, [&place, direction, cell](const MovableBox* box) {
+        place = Stepped(place, direction);
+        return box && WithinHalfCell(place, cell);
+    });
 }
 
 void MovableBox::PushedByPlayer(Player* p, Vec3 dir) {
@@ -119,7 +134,10 @@ bool MovableBox::ModifyPosition(Vec3 p, bool animated) {
 }
 
 bool MovableBox::Glide(Vec3 to) {
+    // Out of a portal it would run into a gliding bot, which nothing shoves on its way.
+    if (game && Player::IsOnTheWayOfBot(to)) return false;
     _customMovingDir = Normalized(to - position());
+    _customMovingTo = to;
     _isCustomMove = GatherRow(_customMovingDir);
     if (!_isCustomMove) return false;
     Tween::Move(entity(), to, kGlideSeconds).With(Ease::InOutBack).Then(this, [this] { EndGlide(); });

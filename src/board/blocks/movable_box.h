@@ -12,8 +12,10 @@ class MovableBox : public Block {
 public:
     /// Starts a push; a null character ends it.
     void PushedByPlayer(Player* p, Vec3 dir);
-    /// Where it will be when the push ends.
+    /// Where it will be when the push, or the glide out of a portal, ends.
     Vec3 futurePosition() const;
+    /// It, or a box of the row that it carries along, will come to rest at `cell`.
+    bool IsHeadingFor(Vec3 cell) const;
     /// It is gliding out of a portal.
     bool isCustomMove() const { return _isCustomMove; }
     /// A portal is not done with it yet, so the turn must wait.
@@ -50,6 +52,7 @@ private:
     Ref<Player> _pushedPlayer;
     bool _isCustomMove = false;
     Vec3 _customMovingDir{0};
+    Vec3 _customMovingTo{0};
     bool _isFalling = false;
     bool _wasRestored = false;
 };

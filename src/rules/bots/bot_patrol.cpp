@@ -26,10 +26,11 @@ constexpr float kRetrySeconds = 0.1f;
 /// Away from a character too close, the wish is stretched so that a small offset along an axis still counts.
 constexpr float kFleeScale = 2;
 
-/// A box that a child pushes there takes the cell, though it is still on its way.
+/// A box that a child pushes there, or that glides there out of a portal, takes the cell, though it is still on its
+/// way; so does each box of the row that it carries along.
 bool ABoxHeadsFor(const Blocks& board, Vec3 cell) {
     return std::ranges::any_of(board.GetBlocksOfType<MovableBox>(), [cell](const MovableBox* box) {
-        return box->entity().active() && WithinHalfCell(box->futurePosition(), cell);
+        return box->entity().active() && box->IsHeadingFor(cell);
     });
 }
 
