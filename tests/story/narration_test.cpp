@@ -58,6 +58,15 @@ protected:
             }
         };
     }
+
+    /// Plays the script and wins its board after a wait, listening from the start. Returns the moment of the win.
+    float WinWhileListening(std::string_view script, float firstMoveAfter, Heard& heard) {
+        Enter(script);
+        Listen(heard);
+        Do(fmt::format("wait {}; moves UUU", firstMoveAfter));
+        EXPECT_TRUE(game().won());
+        return Time::real();
+    }
 };
 
 TEST_F(NarrationTest, LinesPlayInOrderAtTheirMomentsAndForTheirDurations) {
@@ -116,12 +125,9 @@ TEST_F(NarrationTest, LinesThatAWinCutsIntoAreSaidBeforeTheWonBox) {
           Case{0, true}, Case{3.2f, true}}) {
         SCOPED_TRACE(
             fmt::format("first move after {} s{}", firstMoveAfter, tapsEachBubble ? ", tapping each bubble" : ""));
-        Enter(kScript);
         Heard heard;
-        Listen(heard);
-        Do(fmt::format("wait {}; moves UUU", firstMoveAfter));
+        const float won = WinWhileListening(kScript, firstMoveAfter, heard);
         ASSERT_TRUE(game().won());
-        const float won = Time::real();
         driver->RunUntil("the won box", [&] {
             if (tapsEachBubble && IsVisible("Backgrounds") && bubbles().front()->lifeLeft() > 0) Do("tap Backgrounds");
             return IsOpen("GameWonBoxEx");
@@ -155,12 +161,9 @@ TEST_F(NarrationTest, AWinLeavesNoSilenceBeforeTheWonBox) {
     for (const auto& [script, said] : cases) {
         for (const float firstMoveAfter : {0.0f, 1.2f, 2.5f}) {
             SCOPED_TRACE(fmt::format("{:?}, first move after {} s", script, firstMoveAfter));
-            Enter(script);
             Heard heard;
-            Listen(heard);
-            Do(fmt::format("wait {}; moves UUU", firstMoveAfter));
+            const float won = WinWhileListening(script, firstMoveAfter, heard);
             ASSERT_TRUE(game().won());
-            const float won = Time::real();
             Do("until GameWonBoxEx");
             driver->afterEachFrame = nullptr;
 
