@@ -48,14 +48,18 @@ void GridCreator::CreateBlocks(int columns, int rows, Vec3 gridoffset) {
     entity().DestroyChildren();
     xSteps = std::min(columns, kMaxSteps);
     zSteps = std::min(rows, kMaxSteps);
-    groundOffset = Stepped(gridoffset, Vec3(xSteps, 1, zSteps), -0.5f);
+    groundOffset = Corner(columns, rows, gridoffset);
     if (!groundBlock) return;
     AdoptByMaterial(InstantiateCells());
     SeparateLayers();
 }
 
-Vec3 GridCreator::CellPosition(int x, int z) const {
-    return Stepped(groundOffset, Vec3(x, 0, z) + Vec3(0.5f, 0, 0.5f));
+Vec3 GridCreator::Corner(int columns, int rows, Vec3 gridoffset) {
+    return Stepped(gridoffset, Vec3(std::min(columns, kMaxSteps), 1, std::min(rows, kMaxSteps)), -0.5f);
+}
+
+Vec3 GridCreator::CellPosition(Vec3 corner, int x, int z) {
+    return Stepped(corner, Vec3(x, 0, z) + Vec3(0.5f, 0, 0.5f));
 }
 
 std::vector<Entity*> GridCreator::InstantiateCells() const {
@@ -65,7 +69,7 @@ std::vector<Entity*> GridCreator::InstantiateCells() const {
     for (int z = 0; z < zSteps; ++z) {
         for (int x = 0; x < xSteps; ++x) {
             Entity& cell = *cells.emplace_back(&Entity::Instantiate(*groundBlock));
-            cell.setLocalPosition(CellPosition(x, z));
+            cell.setLocalPosition(CellPosition(groundOffset, x, z));
             cell.setLocalScale(1);
             if (!materials.empty()) cell.FindBelow<CheckeredMaterial>()->materials = materials;
         }
@@ -96,7 +100,7 @@ void GridCreator::SeparateLayers() {
 }
 
 Entity* GridCreator::getBlockAt(int x, int z) const {
-    const Vec3 place = CellPosition(x, z);
+    const Vec3 place = CellPosition(groundOffset, x, z);
     for (Entity* child : entity().children()) {
         if (PlanarDistance(child->localPosition(), place) < kCellTolerance) return child;
     }

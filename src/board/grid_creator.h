@@ -23,13 +23,16 @@ public:
 
     /// Replaces the grid with one that is centred on `gridoffset`.
     void CreateBlocks(int columns, int rows, Vec3 gridoffset);
+    /// The minimum corner of the grid that `CreateBlocks` lays out, and the centre of its cell x, z: a level file can
+    /// be judged by them before any cell is made.
+    static Vec3 Corner(int columns, int rows, Vec3 gridoffset);
+    static Vec3 CellPosition(Vec3 corner, int x, int z);
     Entity* getBlockAt(int x, int z) const;
 
     void OnStart() override;
 
 private:
     void LoadTemplate();
-    Vec3 CellPosition(int x, int z) const;
     std::vector<Entity*> InstantiateCells() const;
     void AdoptByMaterial(const std::vector<Entity*>& cells);
     void SeparateLayers();

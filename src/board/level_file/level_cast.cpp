@@ -105,15 +105,11 @@ std::vector<GroundCell> GroundCellsOf(const TableDescription& tdesc) {
         if (x >= columns || z >= rows) return std::nullopt;
         return size_t{x} + size_t{z} * static_cast<size_t>(columns);
     };
-    const float unit = GameSession::gridUnit;
-    const Vec3 corner{tdesc.groundCenterX - unit * static_cast<float>(columns) / 2, 0,
-                      tdesc.groundCenterZ - unit * static_cast<float>(rows) / 2};
+    const Vec3 corner = GridCreator::Corner(columns, rows, {tdesc.groundCenterX, 0, tdesc.groundCenterZ});
     std::vector<GroundCell> cells;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const Vec3 centre =
-                corner + Vec3{(static_cast<float>(column) + 0.5f) * unit, 0, (static_cast<float>(row) + 0.5f) * unit};
-            cells.push_back({CellOf(centre)});
+            cells.push_back({CellOf(GridCreator::CellPosition(corner, column, row))});
         }
     }
     std::vector<bool> empty(cells.size());
