@@ -164,15 +164,29 @@ TEST_F(PiecesTest, EachPairOfPortalsHasItsOwnHueAtEveryStart) {
 }
 
 TEST_F(PiecesTest, APushButtonWaitsUntilItsDoorwayIsClear) {
-    const PlayedLevel level(Source("B H . . #\n  . G X D .\nH: targets=D"));
-    const Door& door = level.first<Door>();
-    level.first<TriggerBlock>().SetState(Block::State_Off);
-    level.Play("R");
-    EXPECT_EQ(CellOf(level.first<MovableBox>()), CellOf(door));
-    EXPECT_EQ(door.state, Block::State_Off);
-    level.first<MovableBox>().ModifyPosition({45, 0, 5}, false);
-    RunFrames(2);
-    EXPECT_EQ(door.state, Block::State_On);
+    // He steps onto the button, or off it, as she pushes a box, or the far box of a row, into the doorway.
+    const char* const boards[] = {
+        // Onto it:
+        "B H . . #\n  . G X D .\nH: targets=D state=off",
+        "B H . . . #\n  . G X X D .\nH: targets=D state=off",
+        "B H . . . . #\n  . G X X X D .\nH: targets=D state=off",
+        // Off it:
+        "BH . . . . #\n  . G X X D .\nH: targets=D",
+        "BH . . . . . #\n  . G X X X D .\nH: targets=D",
+    };
+    for (const char* board : boards) {
+        SCOPED_TRACE(board);
+        const PlayedLevel level(Source(board));
+        const Door& door = level.first<Door>();
+        const Block::BlockState open = door.state;
+        level.Play("R");
+        MovableBox& inTheDoorway = *level.all<MovableBox>().back();
+        EXPECT_EQ(CellOf(inTheDoorway), CellOf(door));
+        EXPECT_EQ(door.state, open);
+        inTheDoorway.ModifyPosition(door.position() + Vec3(10, 0, 0), false);
+        RunFrames(2);
+        EXPECT_NE(door.state, open);
+    }
 }
 
 TEST_F(PiecesTest, NothingChangesUnderAChildUntilSheHasLeft) {

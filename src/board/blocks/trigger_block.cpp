@@ -108,8 +108,9 @@ bool TriggerBlock::IsOccupied(const Block& target) const {
     const auto covers = [&target](Vec3 at) {
         return PlanarDistance(at, target.position()) < GameSession::gridUnit / 2;
     };
-    return std::ranges::any_of(_allMovableBoxes, [&covers](const MovableBox* box) {
-        return box && box->entity().active() && (covers(box->position()) || covers(box->futurePosition()));
+    // A box at the far end of a pushed row is on its way into the doorway as well as the one that is pushed.
+    return std::ranges::any_of(_allMovableBoxes, [&covers, &target](const MovableBox* box) {
+        return box && box->entity().active() && (covers(box->position()) || box->IsHeadingFor(target.position()));
     });
 }
 
